@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Writes the program's icon as raw resource data: three images and their group.
+
+windres numbers the images of an ICON statement itself, so the images go into the
+.rc as RT_ICON resources with fixed IDs and the group as an RT_GROUP_ICON that
+names them. Run it from anywhere; it writes next to itself. The output is committed.
+
+The artwork: an installation disc with a green arrow pointing down onto it.
+"""
+
+import math
+import struct
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+
+# The 16 colours of the standard palette, as (red, green, blue).
+PALETTE16 = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0),
+    (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192),
+    (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
+    (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+BLACK, GREEN, NAVY, SILVER, GRAY, LIME, AQUA, WHITE = 0, 2, 4, 7, 8, 10, 14, 15
+PALETTE2 = [(0, 0, 0), (255, 255, 255)]
+
+# (image ID, size in pixels, bits per pixel), in the group's order.
+IMAGES = [(30001, 32, 1), (30002, 32, 4), (30003, 16, 4)]
+GROUP_ID = 1
+
+
+def in_arrow(u, v):
+    """The arrow in unit coordinates: a shaft above a head pointing down."""
+    shaft = 0.60 <= u <= 0.84 and 0.40 <= v <= 0.70
+    head = 0.70 <= v <= 0.99 and abs(u - 0.72) <= (0.99 - v) * 0.85
+    return shaft or head
+
+
+def part(x, y, n):
+    """Which part of the artwork pixel (x, y) of an n x n image shows, or None."""
+    u, v = (x + 0.5) / n, (y + 0.5) / n
+    if in_arrow(u, v):
+        edge = any(not in_arrow(u + du / n, v + dv / n)
+                   for du, dv in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        return "arrow_edge" if edge else "arrow"
+    r = math.hypot(u - 0.5, v - 0.5)
+    if r > 0.47 or r < 0.08:
+        return None
+    if r > 0.43 or r < 0.12:
+        return "rim"
+    if r < 0.18:
+        return "hub"
+    # A light sheen across the upper left of the disc.
+    if -0.6 < math.atan2(v - 0.5, u - 0.5) + 2.2 < 0.6:
+        return "sheen"
+    return "disc"
+
+
+COLOURS = {
+    # Two colours leave room for outlines only: the arrow's fill and the sheen are white.
+    1: {"arrow_edge": 0, "arrow": 1, "rim": 0, "hub": 0, "sheen": 1, "disc": 1},
+    4: {"arrow_edge": GREEN, "arrow": LIME, "rim": NAVY, "hub": GRAY,
+        "sheen": WHITE, "disc": SILVER},
+}
+
+
+def row_bytes(width, bits):
+    return (width * bits + 31) // 32 * 4
+
+
+def pack_rows(rows, bits):
+    """Bottom-up rows of palette indices, each padded to four bytes."""
+    out = bytearray()
+    for row in reversed(rows):
+        acc, count, line = 0, 0, bytearray()
+        for value in row:
+            acc = (acc << bits) | value
+            count += bits
+            if count == 8:
+                line.append(acc)
+                acc, count = 0, 0
+        if count:
+            line.append(acc << (8 - count))
+        line.extend(b"\0" * (row_bytes(len(row), bits) - len(line)))
+        out += line
+    return bytes(out)
+
+
+def image(n, bits):
+    colours = COLOURS[bits]
+    xor_rows, and_rows = [], []
+    for y in range(n):
+        xor_row, and_row = [], []
+        for x in range(n):
+            p = part(x, y, n)
+            if p is None:
+                xor_row.append(0)
+                and_row.append(1)
+                continue
+            xor_row.append(colours[p])
+            and_row.append(0)
+        xor_rows.append(xor_row)
+        and_rows.append(and_row)
+    palette = PALETTE2 if bits == 1 else PALETTE16
+    pixels = pack_rows(xor_rows, bits) + pack_rows(and_rows, 1)
+    # The height counts the colour image and the mask together.
+    header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, bits, 0, len(pixels), 0, 0, 0, 0)
+    table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+    return header + table + pixels
+
+
+def group(images):
+    out = struct.pack("<HHH", 0, 1, len(images))
+    for image_id, n, bits, data in images:
+        out += struct.pack("<BBBBHHIH", n, n, 1 << bits, 0, 1, bits, len(data), image_id)
+    return out
+
+
+def main():
+    built = []
+    for image_id, n, bits in IMAGES:
+        data = image(n, bits)
+        (HERE / f"icon_{image_id}.bin").write_bytes(data)
+        built.append((image_id, n, bits, data))
+    (HERE / f"icon_group_{GROUP_ID}.bin").write_bytes(group(built))
+
+
+if __name__ == "__main__":
+    main()
