@@ -1,0 +1,215 @@
+#include "headless/headless_platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace headless {
+
+namespace {
+
+std::string folded(const std::string& path) {
+  std::string key = path;
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+}  // namespace
+
+// The window as the forms see it: a handle on the record, which outlives it.
+class NativeWindow : public forms::NativeWindow {
+ public:
+  explicit NativeWindow(Window& record) : record_(record) {}
+  ~NativeWindow() override {
+    record_.events_ = nullptr;
+    record_.visible_ = false;
+    record_.held_ = forms::kNoParent;
+  }
+
+  void set_caption(const std::string& caption) override { record_.caption_ = caption; }
+  void set_enabled(forms::ControlId button, bool enabled) override {
+    record_.control(button).enabled = enabled;
+  }
+  void set_picture(forms::ControlId button, forms::PicturePtr normal_picture) override {
+    Window::Control& control = record_.control(button);
+    control.normal_picture = std::move(normal_picture);
+    ++control.picture_sets;
+  }
+  forms::Browser* browser(forms::ControlId control) override { return record_.browser(control); }
+  float outer_width() const override { return record_.outer_width_; }
+  float outer_height() const override { return record_.outer_height_; }
+  void show(bool modal) override {
+    record_.visible_ = true;
+    record_.modal_ = modal;
+    record_.caption_when_shown_ = record_.caption_;
+    record_.events_->resized();
+  }
+
+ private:
+  Window& record_;
+};
+
+Window::Window(HeadlessPlatform& platform, const forms::FormLayout& layout,
+               forms::WindowEvents& events, bool with_browsers)
+    : platform_(platform),
+      layout_(layout),
+      events_(&events),
+      controls_(layout.controls.size()),
+      caption_(layout.caption) {
+  const bool framed = layout.style == forms::WindowStyle::Sizable;
+  outer_width_ = static_cast<float>(layout.client_width) + (framed ? kFrameWidth : 0.0f);
+  outer_height_ = static_cast<float>(layout.client_height) + (framed ? kFrameHeight : 0.0f);
+  for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+    const forms::ControlLayout& control = layout.controls[i];
+    if (control.kind == forms::ControlKind::Browser && with_browsers)
+      controls_[i].browser = std::make_unique<Browser>(control.rect);
+  }
+}
+
+const Window::Control& Window::control(forms::ControlId id) const {
+  return controls_.at(static_cast<std::size_t>(id));
+}
+
+Window::Control& Window::control(forms::ControlId id) {
+  return controls_.at(static_cast<std::size_t>(id));
+}
+
+bool Window::enabled(forms::ControlId control_id) const { return control(control_id).enabled; }
+
+std::string Window::shown_picture(forms::ControlId control_id) const {
+  const Control& state = control(control_id);
+  const forms::ControlLayout& layout = layout_.controls.at(static_cast<std::size_t>(control_id));
+  const forms::EmbeddedBitmap* embedded = layout.picture;
+  if (!state.enabled && layout.disabled_picture) {
+    embedded = layout.disabled_picture;
+  } else if (held_ == control_id && layout.down_picture) {
+    embedded = layout.down_picture;
+  } else if (state.normal_picture) {
+    return source_of(state.normal_picture);
+  }
+  return embedded ? "embedded:" + std::string(embedded->name) : std::string();
+}
+
+int Window::picture_sets(forms::ControlId control_id) const {
+  return control(control_id).picture_sets;
+}
+
+Browser* Window::browser(forms::ControlId control_id) { return control(control_id).browser.get(); }
+
+bool Window::takes_input() const {
+  if (destroyed() || !visible_) return false;
+  const Window* modal = platform_.modal_window();
+  return modal == nullptr || modal == this;
+}
+
+bool Window::mouse_move(forms::ControlId over) {
+  if (!takes_input()) return false;
+  forms::ControlId target = over;
+  if (held_ != forms::kNoParent) {
+    target = held_;
+  } else {
+    // A disabled control raises no mouse events: the control under it does.
+    while (target != forms::kNoParent && !control(target).enabled)
+      target = layout_.controls.at(static_cast<std::size_t>(target)).parent;
+    if (target == forms::kNoParent) return false;
+  }
+  events_->mouse_move(target);
+  return true;
+}
+
+bool Window::press(forms::ControlId button) {
+  if (!takes_input() || held_ != forms::kNoParent) return false;
+  const forms::ControlLayout& layout = layout_.controls.at(static_cast<std::size_t>(button));
+  if (layout.kind != forms::ControlKind::GraphicalButton || !control(button).enabled) return false;
+  held_ = button;
+  return true;
+}
+
+bool Window::release(forms::ControlId over) {
+  if (destroyed() || held_ == forms::kNoParent) return false;
+  const forms::ControlId pressed = held_;
+  held_ = forms::kNoParent;
+  if (over == pressed) events_->click(pressed);
+  return true;
+}
+
+bool Window::click(forms::ControlId button) { return press(button) && release(button); }
+
+bool Window::close_box() {
+  if (!takes_input() || layout_.style != forms::WindowStyle::Sizable) return false;
+  events_->close_box();
+  return true;
+}
+
+bool Window::resize(float outer_width, float outer_height) {
+  if (destroyed() || !visible_) return false;
+  outer_width_ = outer_width;
+  outer_height_ = outer_height;
+  events_->resized();
+  return true;
+}
+
+void HeadlessPlatform::add_file(const std::string& path, std::uint32_t attributes) {
+  files_[folded(path)] = File{attributes, true};
+}
+
+void HeadlessPlatform::add_unreadable_file(const std::string& path) {
+  files_[folded(path)] = File{kAttributeArchive, false};
+}
+
+void HeadlessPlatform::remove(const std::string& path) { files_.erase(folded(path)); }
+
+int HeadlessPlatform::load_count(const std::string& path) const {
+  return static_cast<int>(std::count(picture_loads_.begin(), picture_loads_.end(), path));
+}
+
+const Window* HeadlessPlatform::modal_window() const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    const Window& window = **it;
+    if (!window.destroyed() && window.visible() && window.modal()) return &window;
+  }
+  return nullptr;
+}
+
+std::optional<std::uint32_t> HeadlessPlatform::file_attributes(const std::string& path) {
+  auto found = files_.find(folded(path));
+  if (found == files_.end()) return std::nullopt;
+  return found->second.attributes;
+}
+
+forms::PicturePtr HeadlessPlatform::load_picture(const std::string& path) {
+  picture_loads_.push_back(path);
+  auto found = files_.find(folded(path));
+  if (found == files_.end() || !found->second.picture ||
+      (found->second.attributes & kAttributeDirectory) != 0)
+    return nullptr;
+  return std::make_shared<Picture>(path);
+}
+
+bool HeadlessPlatform::start_program(const std::string& path, int show_window) {
+  started_.push_back(StartedProgram{path, show_window});
+  return !starts_fail_;
+}
+
+std::unique_ptr<forms::NativeWindow> HeadlessPlatform::create_window(
+    const forms::FormLayout& layout, forms::WindowEvents& events) {
+  windows_.push_back(std::make_unique<Window>(*this, layout, events, !browsers_fail_));
+  return std::make_unique<NativeWindow>(*windows_.back());
+}
+
+void HeadlessPlatform::run_until(const std::function<bool()>& done) {
+  while (!done()) {
+    if (queue_.empty())
+      throw std::logic_error("the event loop waits, but the test queued nothing more");
+    std::function<void()> action = std::move(queue_.front());
+    queue_.pop_front();
+    action();
+  }
+}
+
+std::string source_of(const forms::PicturePtr& picture) {
+  const auto* headless = dynamic_cast<const Picture*>(picture.get());
+  return headless ? headless->source() : std::string();
+}
+
+}  // namespace headless

@@ -1,0 +1,81 @@
+// The twelve pictures compiled into the start form: each a complete BMP file in one fixed
+// layout, checked field by field.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "app/layouts.h"
+#include "pictures/pictures.h"
+
+namespace {
+
+std::uint32_t u32(const forms::EmbeddedBitmap& bmp, std::size_t at) {
+  return static_cast<std::uint32_t>(bmp.data[at]) | static_cast<std::uint32_t>(bmp.data[at + 1]) << 8 |
+         static_cast<std::uint32_t>(bmp.data[at + 2]) << 16 |
+         static_cast<std::uint32_t>(bmp.data[at + 3]) << 24;
+}
+
+std::uint16_t u16(const forms::EmbeddedBitmap& bmp, std::size_t at) {
+  return static_cast<std::uint16_t>(bmp.data[at] | bmp.data[at + 1] << 8);
+}
+
+struct Expected {
+  const forms::EmbeddedBitmap* bitmap;
+  std::uint32_t width, height, file_size, image_size, resolution;
+};
+
+constexpr std::uint32_t k200 = 7874, k300 = 11811;
+
+const Expected kPictures[] = {
+    {&pictures::background, 640, 480, 921654, 921600, k200},
+    {&pictures::vor_inst_normal, 250, 32, 24118, 24064, k300},
+    {&pictures::vor_inst_disabled, 250, 32, 24118, 24064, k300},
+    {&pictures::vor_inst_pressed, 250, 32, 24118, 24064, k300},
+    {&pictures::inst_normal, 250, 32, 24118, 24064, k300},
+    {&pictures::inst_disabled, 250, 32, 24118, 24064, k200},
+    {&pictures::inst_pressed, 250, 32, 24118, 24064, k300},
+    {&pictures::nach_inst_normal, 250, 32, 24118, 24064, k300},
+    {&pictures::nach_inst_disabled, 250, 32, 24118, 24064, k300},
+    {&pictures::nach_inst_pressed, 250, 32, 24118, 24064, k300},
+    {&pictures::beenden_normal, 250, 32, 24118, 24064, k300},
+    {&pictures::beenden_pressed, 250, 32, 24118, 24064, k300},
+};
+
+TEST(pictures, every_header_field_matches_the_fixed_layout) {
+  for (const Expected& e : kPictures) {
+    const forms::EmbeddedBitmap& bmp = *e.bitmap;
+    SCOPED_TRACE(std::string(bmp.name));
+    ASSERT_EQ(bmp.size, e.file_size);
+    EXPECT_EQ(0, std::memcmp(bmp.data, "BM", 2));
+    EXPECT_EQ(u32(bmp, 2), e.file_size);
+    EXPECT_EQ(u16(bmp, 6), 0);
+    EXPECT_EQ(u16(bmp, 8), 0);
+    EXPECT_EQ(u32(bmp, 10), 54u);
+    EXPECT_EQ(u32(bmp, 14), 40u);
+    EXPECT_EQ(u32(bmp, 18), e.width);
+    EXPECT_EQ(u32(bmp, 22), e.height);  // positive: bottom row first
+    EXPECT_EQ(u16(bmp, 26), 1);
+    EXPECT_EQ(u16(bmp, 28), 24);
+    EXPECT_EQ(u32(bmp, 30), 0u);
+    EXPECT_EQ(u32(bmp, 34), e.image_size);
+    EXPECT_EQ(u32(bmp, 38), e.resolution);
+    EXPECT_EQ(u32(bmp, 42), e.resolution);
+    EXPECT_EQ(u32(bmp, 46), 0u);  // no colour table
+    EXPECT_EQ(u32(bmp, 50), 0u);
+    EXPECT_EQ(e.image_size, (e.width * 3 + 3) / 4 * 4 * e.height);
+  }
+}
+
+TEST(pictures, each_picture_differs_from_the_others) {
+  for (const Expected& a : kPictures) {
+    for (const Expected& b : kPictures) {
+      if (a.bitmap == b.bitmap || a.bitmap->size != b.bitmap->size) continue;
+      EXPECT_NE(0, std::memcmp(a.bitmap->data + 54, b.bitmap->data + 54, a.bitmap->size - 54))
+          << a.bitmap->name << " " << b.bitmap->name;
+    }
+  }
+}
+
+}  // namespace
