@@ -1,0 +1,33 @@
+// Loading the plug-in at run time, as a real host does: by file name, from a folder, with the
+// entry looked up by name rather than imported at link time.
+#pragma once
+
+#include <string>
+
+#include "conecalc/conecalc.h"
+
+namespace conecalc {
+
+// The plug-in's file name on this platform.
+extern const char* const library_file_name;
+
+// Folder of the running program, ending in its path separator; empty if it cannot be found.
+std::string program_folder();
+
+// Keeps the library loaded for its lifetime.
+class loaded_plugin {
+ public:
+  explicit loaded_plugin(const std::string& path);
+  ~loaded_plugin();
+  loaded_plugin(const loaded_plugin&) = delete;
+  loaded_plugin& operator=(const loaded_plugin&) = delete;
+
+  // The entry, or null when the library or its export could not be found.
+  tellerfeder_kx_a_fn entry() const noexcept { return entry_; }
+
+ private:
+  void* handle_ = nullptr;
+  tellerfeder_kx_a_fn entry_ = nullptr;
+};
+
+}  // namespace conecalc

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <clocale>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "plugin_entry.h"
+#include "text_list.h"
+
+namespace {
+
+const std::string usage = "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )";
+const std::string no_solution = "@ERROR@ NO SOLUTION FOUND";
+
+// Six decimals between 0.000000 and 90.000000, as every number answer must be.
+bool is_angle(const std::string& text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos || point == 0 || text.size() - point != 7) return false;
+  if (text.find_first_not_of("0123456789.") != std::string::npos) return false;
+  double value = -1.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value >= 0.0 && value <= 90.0;
+}
+
+class entry : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(plugin_entry(), nullptr) << "plug-in not found"; }
+
+  static std::string answer(text_list& texts) { return plugin_entry()(texts.get()); }
+};
+
+struct protocol_case {
+  text_list texts;
+  std::string answer;
+  std::vector<std::string> afterwards;  // empty: the texts are unchanged
+};
+
+TEST_F(entry, answers_and_changes_the_texts_it_examined) {
+  protocol_case cases[] = {
+      {{"10", "3", "0"}, "90.000000", {}},
+      {{"10", "3", "0", "1"}, "90.000000", {}},
+      {{"10,0", "3", "0"}, "90.000000", {"10.0", "3", "0"}},
+      {{"10", "10", "5"}, "45.000003", {}},
+      {{"10", "10", "5", "1"}, "54.955442", {}},
+      {{"20", "10", "5", "1"}, "75.037369", {}},
+      {{"100", "20", "101"}, "9.820650", {}},
+      {{"10", "10", "15"}, no_solution, {}},
+      {{"100", "20", "101", "1"}, no_solution, {}},
+      {{"10,0", "10", "15,5", "2", "7,5", "8,5"}, usage,
+       {"10.0", "10", "15.5", "2", "7.5", "8,5"}},
+      {{"10,5", "", "0,5"}, usage, {"10.5", "", "0,5"}},
+      {{"10", "3", "0", ""}, usage, {}},
+      {{"10"}, usage, {}},
+      {{"10,5", "3,5"}, usage, {}},
+      {{}, usage, {}},
+  };
+  for (protocol_case& c : cases) {
+    std::vector<std::string> before;
+    for (std::size_t k = 0; k < c.texts.size(); ++k) before.push_back(c.texts[k]);
+    const std::vector<std::string>& expected = c.afterwards.empty() ? before : c.afterwards;
+
+    EXPECT_EQ(answer(c.texts), c.answer) << ::testing::PrintToString(before);
+    for (std::size_t k = 0; k < c.texts.size(); ++k) {
+      EXPECT_EQ(c.texts[k], expected[k]) << ::testing::PrintToString(before) << " text " << k + 1;
+    }
+  }
+}
+
+TEST_F(entry, refuses_a_length_or_mode_that_holds_no_number) {
+  text_list cases[] = {
+      {"  ", "3", "0"},  {"10", "+", "0"},   {"10", "3", "-"},    {"10", "3", "0", " "},
+      {"10", "3", "0", "+"}, {".", "3", "0"}, {"10", ",", "0"},  {"10", "3", "-,"},
+      {"abc", "3", "0"}, {"10", "inf", "0"}, {"10", "3", "nan"}, {"--10", "3", "0"},
+      {"10", "3", "+.x"},
+  };
+  for (text_list& texts : cases) {
+    EXPECT_EQ(answer(texts), usage) << ::testing::PrintToString(texts[0]) << ' '
+                                    << ::testing::PrintToString(texts[2]);
+  }
+}
+
+TEST_F(entry, reads_the_leading_number_of_each_text) {
+  text_list cases[] = {
+      {"10mm", " \t10", "5 cm"},
+      {"1e1", "10.", "5,0,1"},
+      {"10", "10", "5", "letters"},
+  };
+  for (text_list& texts : cases) EXPECT_EQ(answer(texts), "45.000003") << texts[0];
+
+  text_list hexadecimal{"10", "3", "0x10"};  // reads as 0
+  EXPECT_EQ(answer(hexadecimal), "90.000000");
+}
+
+TEST_F(entry, selects_the_first_solver_only_for_a_mode_of_zero) {
+  // Mode 0 finds a position here, every other Mode finds none.
+  const char* zero_modes[] = {"0", "0,9", "-0", "letters", ",", "+.", "000000000000000000000"};
+  const char* other_modes[] = {"1", "-1", "1,9", "4294967296", "99999999999999999999999"};
+  for (const char* mode : zero_modes) {
+    text_list texts{"100", "20", "101", mode};
+    EXPECT_EQ(answer(texts), "9.820650") << mode;
+  }
+  for (const char* mode : other_modes) {
+    text_list texts{"100", "20", "101", mode};
+    EXPECT_EQ(answer(texts), no_solution) << mode;
+  }
+}
+
+TEST_F(entry, ends_for_every_input) {
+  text_list cases[] = {
+      {"0", "10", "3"},           {"0", "10", "3", "1"},      {"0", "10", "0"},
+      {"3e8", "4e8", "2e8"},      {"1e300", "1e300", "1e300"}, {"1e400", "1e400", "1e400"},
+      {"1e400", "1", "1", "1"},   {"-1e400", "1", "1"},       {"1", "1e400", "1e400"},
+      {"1e-400", "1", "1e-400"},  {"1e8", "3e8", "2e8", "7"},
+  };
+  for (text_list& texts : cases) {
+    const std::string a = answer(texts);
+    EXPECT_TRUE(a == no_solution || is_angle(a)) << a;
+  }
+  text_list zero_width{"0", "10", "0"};
+  EXPECT_EQ(answer(zero_width), "90.000000");
+}
+
+TEST_F(entry, empties_an_earlier_answer_when_the_next_call_begins) {
+  text_list found{"10", "10", "5"};
+  const char* kept = plugin_entry()(found.get());
+  ASSERT_STREQ(kept, "45.000003");
+
+  text_list failing{"10"};
+  EXPECT_EQ(plugin_entry()(failing.get()), usage);
+  EXPECT_STREQ(kept, "");
+}
+
+TEST_F(entry, leaves_the_host_locale_untouched) {
+  // A comma locale where one is installed; the check of the name holds for any locale.
+  for (const char* name : {"de_DE.UTF-8", "de_DE", "German_Germany.1252", "German"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr) break;
+  }
+  const std::string before = std::setlocale(LC_ALL, nullptr);
+
+  text_list texts{"10,0", "10", "5"};
+  EXPECT_EQ(answer(texts), "45.000003");
+  EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
+  std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
