@@ -46,7 +46,7 @@ def part(x, y, n):
     r = math.hypot(u - 0.5, v - 0.5)
     if r > 0.47 or r < 0.08:
         return None
-    if r > 0.43 or r < 0.12:
+    if r > 0.47 - max(0.04, 1.0 / n) or r < 0.12:  # at least a pixel wide at 16 x 16
         return "rim"
     if r < 0.18:
         return "hub"
@@ -57,8 +57,8 @@ def part(x, y, n):
 
 
 COLOURS = {
-    # Two colours leave room for outlines only: the arrow's fill and the sheen are white.
-    1: {"arrow_edge": 0, "arrow": 1, "rim": 0, "hub": 0, "sheen": 1, "disc": 1},
+    # Two colours: a black arrow on a white disc.
+    1: {"arrow_edge": 0, "arrow": 0, "rim": 0, "hub": 0, "sheen": 1, "disc": 1},
     4: {"arrow_edge": GREEN, "arrow": LIME, "rim": NAVY, "hub": GRAY,
         "sheen": WHITE, "disc": SILVER},
 }

@@ -17,7 +17,8 @@ foreach(type_names "3|30001;30002;30003" "14|1")
   expect_equal("${found}" "${type_names}" "resources of type ${type}")
 endforeach()
 
-set(group_file ${WORK_DIR}/icon_group_1.bin)
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(group_file ${WORK_DIR}/extracted_group_1.bin)
 run(ignored ${WRESTOOL} -x --raw --type=14 --name=1 -o ${group_file} ${PROGRAM})
 file(READ ${group_file} group HEX)
 read_uint(kind "${group}" 2 2)
@@ -39,7 +40,7 @@ foreach(index RANGE 0 2)
   expect_equal("${width} ${height} ${colours} ${planes} ${bits} ${id}" "${want}" "group entry ${index}")
 
   # The image itself: its size, and its header's width, height (image and mask) and depth.
-  set(image_file ${WORK_DIR}/icon_${id}.bin)
+  set(image_file ${WORK_DIR}/extracted_image_${id}.bin)
   run(ignored ${WRESTOOL} -x --raw --type=3 --name=${id} -o ${image_file} ${PROGRAM})
   file(SIZE ${image_file} size)
   file(READ ${image_file} image HEX)
