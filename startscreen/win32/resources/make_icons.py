@@ -44,9 +44,10 @@ def part(x, y, n):
                    for du, dv in ((1, 0), (-1, 0), (0, 1), (0, -1)))
         return "arrow_edge" if edge else "arrow"
     r = math.hypot(u - 0.5, v - 0.5)
-    if r > 0.47 or r < 0.08:
+    outer = 0.5 - 1.0 / n
+    if r > outer or r < 0.08:
         return None
-    if r > 0.47 - max(0.04, 1.0 / n) or r < 0.12:  # at least a pixel wide at 16 x 16
+    if r > outer - max(0.04, 1.2 / n) or r < 0.12:  # a closed ring also at 16 x 16
         return "rim"
     if r < 0.18:
         return "hub"
@@ -58,7 +59,7 @@ def part(x, y, n):
 
 COLOURS = {
     # Two colours: a black arrow on a white disc.
-    1: {"arrow_edge": 0, "arrow": 0, "rim": 0, "hub": 0, "sheen": 1, "disc": 1},
+    1: {"arrow_edge": 0, "arrow": 0, "rim": 0, "hub": 1, "sheen": 1, "disc": 1},
     4: {"arrow_edge": GREEN, "arrow": LIME, "rim": NAVY, "hub": GRAY,
         "sheen": WHITE, "disc": SILVER},
 }
