@@ -8,7 +8,9 @@
 class text_list {
  public:
   text_list(std::initializer_list<const char*> texts) {
-    for (const char* text : texts) storage_.emplace_back(text, text + std::char_traits<char>::length(text) + 1);
+    for (const char* text : texts) {
+      storage_.emplace_back(text, text + std::char_traits<char>::length(text) + 1);
+    }
     for (std::vector<char>& text : storage_) pointers_.push_back(text.data());
     pointers_.push_back(nullptr);
   }
