@@ -1,0 +1,58 @@
+// The setup and close buttons, by mouse and by keyboard.
+
+#include <gtest/gtest.h>
+
+#include "driver.h"
+
+namespace {
+
+using namespace driver;
+
+// One record of the stand-in setup program, as it saw its own start.
+void expect_started_from_above(const Medium& medium, const std::string& record) {
+  const std::string path = (medium.setup_folder() / L"Setup.exe").u8string();
+  EXPECT_NE(record.find("path=" + path + "\r\n"), std::string::npos) << record;
+  EXPECT_NE(record.find("cmdline=\"" + path + "\"\r\n"), std::string::npos) << record;
+  EXPECT_NE(record.find("show=2"), std::string::npos) << record;
+}
+
+TEST(SetupButton, StartsSetupFromTheFolderAboveMinimizedEachClick) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  click_at(centre_of(panel.button(Inst)));
+  ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 1; }));
+  click_at(centre_of(panel.button(Inst)));
+  ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 2; }));
+  for (const std::string& record : medium.setup_records())
+    expect_started_from_above(medium, record);
+
+  EXPECT_TRUE(IsWindowVisible(panel.form()));
+  EXPECT_TRUE(IsWindowEnabled(panel.form()));
+  for (Button b : {VorInst, Inst, NachInst, Beenden})
+    EXPECT_TRUE(IsWindowEnabled(panel.button(b))) << b;
+}
+
+TEST(CloseButton, EndsTheProgram) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  click_at(centre_of(panel.button(Beenden)));
+  DWORD exit_code = 1;
+  ASSERT_TRUE(panel.wait_for_exit(&exit_code));
+  EXPECT_EQ(exit_code, 0u);
+}
+
+TEST(Keyboard, TabMovesToTheNextButtonAndSpaceClicksIt) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  // The first button has the focus: the tab key moves it on to the setup button.
+  click_at(client_point(panel.form(), 100, 100));
+  press_key(VK_TAB);
+  press_key(VK_SPACE);
+  ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 1; }));
+  expect_started_from_above(medium, medium.setup_records().front());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The document buttons and the modal document window with its browser control.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "driver.h"
+
+namespace {
+
+using namespace driver;
+
+constexpr wchar_t kVorInstCaption[] = L"Vor der Installation - [VorInst.pdf]";
+constexpr wchar_t kNachInstCaption[] = L"Nach der Installation - [NachInst.pdf]";
+
+HWND browser_host(HWND window) { return GetWindow(window, GW_CHILD); }
+
+// The control keeps its place and takes the window's outer size less the margins.
+void expect_browser_fits(HWND window) {
+  RECT outer;
+  GetWindowRect(window, &outer);
+  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  const auto pixels = [](double twips) { return static_cast<int>(twips / 15 + 0.5); };
+  const int expected_width = std::max(0, pixels(width * 15.0 - 350));
+  const int expected_height = std::max(0, pixels(height * 15.0 - 670));
+  HWND host = browser_host(window);
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(eventually([&] {
+    RECT r;
+    GetWindowRect(host, &r);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+    return r.left == 8 && r.top == 4 && r.right - r.left == expected_width &&
+           r.bottom - r.top == expected_height;
+  })) << "outer size " << width << " x " << height;
+}
+
+HWND open_document(Panel& panel, Button button, const wchar_t* caption) {
+  click_at(centre_of(panel.button(button)));
+  HWND window = nullptr;
+  eventually([&] { return (window = panel.find_window(caption)) != nullptr; });
+  return window;
+}
+
+TEST(DocumentWindow, OpensSizableWithItsCaptionAndTheBrowserInPlace) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  HWND window = open_document(panel, VorInst, kVorInstCaption);
+  ASSERT_NE(window, nullptr);
+
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  for (LONG bit : {WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+    EXPECT_EQ(style & bit, bit) << std::hex << bit;
+  EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 730);
+  EXPECT_EQ(client.bottom, 668);
+  expect_browser_fits(window);
+}
+
+TEST(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  HWND window = open_document(panel, NachInst, kNachInstCaption);
+  ASSERT_NE(window, nullptr);
+
+  const struct {
+    int width, height;
+  } sizes[] = {{500, 400}, {900, 700}, {20, 30}};
+  for (const auto& size : sizes) {
+    // Asynchronous: the program is never made to answer a call of ours.
+    SetWindowPos(window, nullptr, 0, 0, size.width, size.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+    eventually([&] {
+      RECT r;
+      GetWindowRect(window, &r);
+      return r.right - r.left != 0 && (r.right - r.left == size.width);
+    });
+    expect_browser_fits(window);
+  }
+  ShowWindowAsync(window, SW_MAXIMIZE);
+  eventually([&] { return IsZoomed(window) != FALSE; });
+  expect_browser_fits(window);
+  ShowWindowAsync(window, SW_RESTORE);
+  eventually([&] { return IsZoomed(window) == FALSE; });
+  expect_browser_fits(window);
+}
+
+TEST(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  HWND window = open_document(panel, VorInst, kVorInstCaption);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(panel.form()));
+
+  // Out of the way of the start form's buttons, then clicks on them do nothing.
+  SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
+  eventually([&] {
+    RECT r;
+    GetWindowRect(window, &r);
+    return r.right == 300;
+  });
+  click_at(centre_of(panel.button(Inst)));
+  click_at(centre_of(panel.button(NachInst)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(medium.setup_records().empty());
+  EXPECT_EQ(panel.find_window(kNachInstCaption), nullptr);
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(eventually([&] { return !IsWindow(window); }));
+  EXPECT_TRUE(IsWindowEnabled(panel.form()));
+
+  // A new window for the next click, and the start form stays open after it.
+  HWND next = open_document(panel, NachInst, kNachInstCaption);
+  ASSERT_NE(next, nullptr);
+  expect_browser_fits(next);
+  PostMessageW(next, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(eventually([&] { return !IsWindow(next); }));
+  EXPECT_TRUE(IsWindowVisible(panel.form()));
+  EXPECT_TRUE(IsWindowEnabled(panel.form()));
+}
+
+}  // namespace

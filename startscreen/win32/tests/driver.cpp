@@ -1,0 +1,291 @@
+#include "driver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace driver {
+namespace {
+
+// The build tree is a Unix path; Wine shows the Unix root as drive Z:.
+fs::path build_medium() {
+  std::string path = WELCOMEPANEL_BUILD_MEDIUM;
+  if (!path.empty() && path.front() == '/') {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    path.insert(0, "Z:");
+  }
+  return fs::path(path);
+}
+
+std::wstring unique_name() {
+  static int count = 0;
+  // Blanks and letters beyond ASCII: the program must take wide paths throughout.
+  return L"Medium \u00dcbersicht " + std::to_wstring(GetCurrentProcessId()) + L"-" +
+         std::to_wstring(++count);
+}
+
+std::wstring free_drive() {
+  const DWORD used = GetLogicalDrives();
+  for (wchar_t letter = L'W'; letter > L'D'; --letter)
+    if (!(used & (1u << (letter - L'A')))) return std::wstring(1, letter) + L":";
+  return {};
+}
+
+void copy_program_files(const fs::path& from, const fs::path& to, const MediumOptions& options) {
+  fs::create_directories(to / L"Images");
+  fs::copy_file(from / L"WelcomePanel.exe", to / L"WelcomePanel.exe");
+  for (const auto& entry : fs::directory_iterator(from / L"Images"))
+    fs::copy_file(entry.path(), to / L"Images" / entry.path().filename());
+  const std::pair<bool, const wchar_t*> documents[] = {{options.vor_inst, L"VorInst.pdf"},
+                                                       {options.nach_inst, L"NachInst.pdf"}};
+  for (const auto& [present, name] : documents) {
+    if (present)
+      fs::copy_file(from / name, to / name);
+    else if (options.folders_named_like_files)
+      fs::create_directory(to / name);
+  }
+}
+
+DWORD process_of(HWND window) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  return pid;
+}
+
+std::wstring text_of(HWND window) {
+  wchar_t text[256];
+  const int length = GetWindowTextW(window, text, 256);
+  return std::wstring(text, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+std::wstring class_of(HWND window) {
+  wchar_t name[128];
+  const int length = GetClassNameW(window, name, 128);
+  return std::wstring(name, static_cast<std::size_t>(std::max(length, 0)));
+}
+
+std::vector<HWND> top_level_windows(DWORD pid) {
+  struct Search {
+    DWORD pid;
+    std::vector<HWND> found;
+  } search{pid, {}};
+  EnumWindows(
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        if (process_of(window) == s->pid && IsWindowVisible(window)) s->found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void send(INPUT input) {
+  SendInput(1, &input, sizeof input);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+INPUT mouse_input(POINT screen, DWORD flags) {
+  // Absolute coordinates run from 0 to 65535 across the primary screen.
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (screen.x * 65536 + width / 2) / width;
+  input.mi.dy = (screen.y * 65536 + height / 2) / height;
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  return input;
+}
+
+}  // namespace
+
+Medium::Medium(const MediumOptions& options) {
+  const fs::path source = build_medium();
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  root_ = fs::path(temp) / unique_name();
+  if (options.on_drive_root) {
+    copy_program_files(source / L"Start", root_, options);
+    drive_ = free_drive();
+    DefineDosDeviceW(0, drive_.c_str(), root_.c_str());
+    program_folder_ = drive_ + L"\\";
+    return;
+  }
+  setup_folder_ = root_;
+  program_folder_ = root_ / L"Start \u00e4";
+  copy_program_files(source / L"Start", program_folder_, options);
+  if (options.setup) {
+    fs::copy_file(source / L"Setup.exe", setup_folder_ / L"Setup.exe");
+    SetFileAttributesW((setup_folder_ / L"Setup.exe").c_str(), options.setup_attributes);
+  } else if (options.folders_named_like_files) {
+    fs::create_directory(setup_folder_ / L"Setup.exe");
+  }
+  if (options.setup_beside) fs::copy_file(source / L"Setup.exe", program_folder_ / L"Setup.exe");
+}
+
+Medium::~Medium() {
+  if (!drive_.empty())
+    DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, drive_.c_str(),
+                     root_.c_str());
+  std::error_code ignored;
+  for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
+    SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  fs::remove_all(root_, ignored);
+}
+
+std::vector<std::string> Medium::setup_records() const {
+  std::ifstream log(setup_folder_ / L"Setup.log", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  std::vector<std::string> records;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n\r\n", start);
+    if (end == std::string::npos) break;
+    records.push_back(text.substr(start, end - start));
+    start = end + 4;
+  }
+  return records;
+}
+
+Picture read_bmp(const unsigned char* data, std::size_t size) {
+  Picture picture;
+  BITMAPFILEHEADER file;
+  BITMAPINFOHEADER info;
+  if (size < sizeof file + sizeof info) return picture;
+  std::memcpy(&file, data, sizeof file);
+  std::memcpy(&info, data + sizeof file, sizeof info);
+  if (info.biBitCount != 24 || info.biCompression != BI_RGB || info.biHeight <= 0) return picture;
+  const int stride = (info.biWidth * 3 + 3) / 4 * 4;
+  if (file.bfOffBits + static_cast<std::size_t>(stride) * static_cast<std::size_t>(info.biHeight) >
+      size)
+    return picture;
+  picture.width = info.biWidth;
+  picture.height = info.biHeight;
+  for (int y = 0; y < picture.height; ++y) {
+    const unsigned char* row = data + file.bfOffBits + (picture.height - 1 - y) * stride;
+    for (int x = 0; x < picture.width; ++x)
+      picture.pixels.push_back(RGB(row[3 * x + 2], row[3 * x + 1], row[3 * x]));
+  }
+  return picture;
+}
+
+Picture read_bmp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  return read_bmp(bytes.data(), bytes.size());
+}
+
+Panel::Panel(const Medium& medium) {
+  const std::wstring program = (medium.program_folder() / L"WelcomePanel.exe").wstring();
+  std::wstring command_line = L"\"" + program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      nullptr, &startup, &process_))
+    return;
+  eventually([&] { return (form_ = find_window(L"Installation")) != nullptr; },
+             std::chrono::seconds(30));
+  if (!form_) return;
+  WaitForInputIdle(process_.hProcess, 10000);
+  std::vector<HWND> buttons;
+  for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (class_of(child) == L"WelcomePanelPictureBox") picture_box_ = child;
+  for (HWND child = GetWindow(picture_box_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    if (class_of(child) == L"WelcomePanelButton") buttons.push_back(child);
+  std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) {
+    RECT ra, rb;
+    GetWindowRect(a, &ra);
+    GetWindowRect(b, &rb);
+    return ra.top < rb.top;
+  });
+  for (std::size_t i = 0; i < buttons.size() && i < 4; ++i) buttons_[i] = buttons[i];
+}
+
+Panel::~Panel() {
+  if (!process_.hProcess) return;
+  // The document window first: the start form waits for it.
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    for (HWND window : top_level_windows(process_.dwProcessId))
+      if (window != form_) PostMessageW(window, WM_CLOSE, 0, 0);
+    eventually([&] { return top_level_windows(process_.dwProcessId).size() <= 1; });
+    PostMessageW(form_, WM_CLOSE, 0, 0);
+  }
+  if (WaitForSingleObject(process_.hProcess, 10000) == WAIT_TIMEOUT)
+    TerminateProcess(process_.hProcess, 1);
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND Panel::find_window(const std::wstring& caption) const {
+  for (HWND window : top_level_windows(process_.dwProcessId))
+    if (text_of(window) == caption) return window;
+  return nullptr;
+}
+
+bool Panel::wait_for_exit(DWORD* exit_code) {
+  if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return false;
+  GetExitCodeProcess(process_.hProcess, exit_code);
+  return true;
+}
+
+bool Panel::shows(Button b, const Picture& picture) const {
+  RECT face;
+  GetWindowRect(buttons_[b], &face);
+  const int left = face.left + std::max(0L, (face.right - face.left - picture.width) / 2);
+  const int top = face.top + std::max(0L, (face.bottom - face.top - picture.height) / 2);
+  HDC screen = GetDC(nullptr);
+  bool same = true;
+  for (int y : {4, 12, 20, 27}) {
+    for (int x : {12, 60, 125, 190, 236}) {
+      const COLORREF expected = picture.at(x, y);
+      if (expected == RGB(0xC0, 0xC0, 0xC0)) continue;
+      if (GetPixel(screen, left + x, top + y) != expected) same = false;
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return same;
+}
+
+void move_mouse(POINT screen) { send(mouse_input(screen, 0)); }
+
+void press_mouse(POINT screen) { send(mouse_input(screen, MOUSEEVENTF_LEFTDOWN)); }
+
+void release_mouse(POINT screen) { send(mouse_input(screen, MOUSEEVENTF_LEFTUP)); }
+
+void click_at(POINT screen) {
+  move_mouse(screen);
+  press_mouse(screen);
+  release_mouse(screen);
+}
+
+void press_key(WORD virtual_key) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtual_key;
+  send(input);
+  input.ki.dwFlags = KEYEVENTF_KEYUP;
+  send(input);
+}
+
+POINT centre_of(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+POINT client_point(HWND window, int x, int y) {
+  POINT point{x, y};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+}  // namespace driver

@@ -1,0 +1,100 @@
+#pragma once
+// Drives WelcomePanel.exe from outside, as a user would: a medium laid out in a fresh
+// folder, the program started from it, its windows found and read through ordinary
+// window calls, real input through SendInput, and the screen read back pixel by pixel.
+// Nothing is ever sent to the program, which may sit in a modal loop: only posted.
+
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/platform.h"
+
+namespace driver {
+
+namespace fs = std::filesystem;
+
+// What a test leaves out of the sample medium or adds to it.
+struct MediumOptions {
+  bool vor_inst = true;
+  bool nach_inst = true;
+  bool setup = true;                // Setup.exe in the folder above the program
+  bool setup_beside = false;        // Setup.exe in the program's own folder
+  bool folders_named_like_files = false;  // folders in place of the three missing files
+  DWORD setup_attributes = FILE_ATTRIBUTE_NORMAL;
+  bool on_drive_root = false;       // the program in the root folder of a drive of its own
+};
+
+// The build's sample medium copied into a new folder whose names hold blanks and
+// non-ASCII letters; removed again at the end.
+class Medium {
+ public:
+  explicit Medium(const MediumOptions& options = {});
+  Medium(const Medium&) = delete;
+  Medium& operator=(const Medium&) = delete;
+  ~Medium();
+  const fs::path& program_folder() const { return program_folder_; }
+  const fs::path& setup_folder() const { return setup_folder_; }
+  // The records that the stand-in setup program wrote, one per start.
+  std::vector<std::string> setup_records() const;
+
+ private:
+  fs::path root_, setup_folder_, program_folder_;
+  std::wstring drive_;  // "W:" while a drive letter is mapped to root_
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;  // top row first
+  COLORREF at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+Picture read_bmp(const unsigned char* data, std::size_t size);
+Picture read_bmp(const fs::path& file);
+inline Picture read_bmp(const forms::EmbeddedBitmap& bmp) { return read_bmp(bmp.data, bmp.size); }
+
+enum Button { VorInst, Inst, NachInst, Beenden };
+
+// WelcomePanel.exe started from a medium, and its start form once it is on screen.
+class Panel {
+ public:
+  explicit Panel(const Medium& medium);
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
+  ~Panel();  // closes what is left of the program
+
+  HWND form() const { return form_; }
+  HWND picture_box() const { return picture_box_; }
+  HWND button(Button b) const { return buttons_[b]; }
+  // The program's visible top-level window with this caption; null if none.
+  HWND find_window(const std::wstring& caption) const;
+  // True once the program has ended, with its exit code.
+  bool wait_for_exit(DWORD* exit_code);
+  // Whether the button's face shows `picture` (centred on the face as the program draws
+  // it), at points spread over the picture; mask-coloured pixels are skipped.
+  bool shows(Button b, const Picture& picture) const;
+
+ private:
+  PROCESS_INFORMATION process_{};
+  HWND form_ = nullptr;
+  HWND picture_box_ = nullptr;
+  HWND buttons_[4]{};
+};
+
+// Real input at screen coordinates.
+void move_mouse(POINT screen);
+void click_at(POINT screen);
+void press_mouse(POINT screen);
+void release_mouse(POINT screen);
+void press_key(WORD virtual_key);
+POINT centre_of(HWND window);
+POINT client_point(HWND window, int x, int y);
+
+// Polls `condition` until it holds or the time is up.
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+}  // namespace driver

@@ -1,0 +1,101 @@
+#pragma once
+// What the files of the Win32 backend share: text conversion, GDI and COM ownership,
+// pictures, and the windows that the platform keeps track of.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "forms/platform.h"
+
+namespace win32 {
+
+// Texts are UTF-8 inside the program and UTF-16 at every Windows call.
+std::wstring widen(const std::string& utf8);
+std::string narrow(const std::wstring& utf16);
+
+struct GdiObjectDeleter {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
+
+struct DcDeleter {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
+
+// Owns one reference to a COM object.
+template <class T>
+class ComPtr {
+ public:
+  ComPtr() = default;
+  ComPtr(const ComPtr&) = delete;
+  ComPtr& operator=(const ComPtr&) = delete;
+  ~ComPtr() { reset(); }
+  T* get() const { return ptr_; }
+  T* operator->() const { return ptr_; }
+  explicit operator bool() const { return ptr_ != nullptr; }
+  // For functions that hand out a new reference.
+  T** put() {
+    reset();
+    return &ptr_;
+  }
+  void reset() {
+    if (ptr_) ptr_->Release();
+    ptr_ = nullptr;
+  }
+
+ private:
+  T* ptr_ = nullptr;
+};
+
+// A device-dependent bitmap with its size.
+class Win32Picture final : public forms::Picture {
+ public:
+  Win32Picture(UniqueBitmap bitmap, int width, int height)
+      : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+  HBITMAP bitmap() const { return bitmap_.get(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  UniqueBitmap bitmap_;
+  int width_, height_;
+};
+
+// Null when the data is no BMP file that the system can read.
+std::shared_ptr<const Win32Picture> picture_from_memory(const forms::EmbeddedBitmap& bmp);
+std::shared_ptr<const Win32Picture> picture_from_file(const std::wstring& path);
+
+// Draws `picture` with its top-left corner at x, y; with `use_mask_color` the pixels of
+// forms::kDefaultMaskColor are left out, so that whatever `dc` holds there shows through.
+void draw_picture(HDC dc, const Win32Picture& picture, int x, int y, bool use_mask_color);
+
+inline int twips_to_pixels(double twips) {
+  return static_cast<int>(twips / forms::kTwipsPerPixel + (twips < 0 ? -0.5 : 0.5));
+}
+
+// The top-level windows of the program, so that a modal window can disable the others.
+class WindowRegistry {
+ public:
+  void add(HWND window) { windows_.push_back(window); }
+  void remove(HWND window);
+  // Disables every enabled window but `modal`; returns those it disabled.
+  std::vector<HWND> disable_all_but(HWND modal) const;
+
+ private:
+  std::vector<HWND> windows_;
+};
+
+// The browser control hosted in a child window; null when it cannot be created.
+std::unique_ptr<forms::Browser> create_browser(HWND parent, const forms::ControlLayout& layout);
+
+std::unique_ptr<forms::NativeWindow> create_native_window(const forms::FormLayout& layout,
+                                                          forms::WindowEvents& events,
+                                                          WindowRegistry& registry);
+
+}  // namespace win32

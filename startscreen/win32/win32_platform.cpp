@@ -1,0 +1,94 @@
+#include "win32_platform.h"
+
+#include "win32_internal.h"
+
+namespace win32 {
+namespace {
+
+class Win32Platform final : public forms::Platform {
+ public:
+  std::string program_folder() override;
+  std::optional<std::uint32_t> file_attributes(const std::string& path) override;
+  forms::PicturePtr load_picture(const std::string& path) override {
+    return picture_from_file(widen(path));
+  }
+  bool start_program(const std::string& path, int show_window) override;
+  std::unique_ptr<forms::NativeWindow> create_window(const forms::FormLayout& layout,
+                                                     forms::WindowEvents& events) override {
+    return create_native_window(layout, events, windows_);
+  }
+  void run_until(const std::function<bool()>& done) override;
+
+ private:
+  WindowRegistry windows_;
+};
+
+// The module's own path, not the command line or the current folder: the medium may
+// be started from anywhere. A drive's root keeps its backslash ("D:\").
+std::string Win32Platform::program_folder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  std::size_t cut = path.rfind(L'\\');
+  if (cut == std::wstring::npos) return {};
+  if (cut > 0 && path[cut - 1] == L':') ++cut;
+  path.resize(cut);
+  return narrow(path);
+}
+
+std::optional<std::uint32_t> Win32Platform::file_attributes(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
+}
+
+// The full path goes in as the application name, so that the system neither splits it at
+// blanks nor searches for it; quoted, it is also the program's own command line.
+bool Win32Platform::start_program(const std::string& path, int show_window) {
+  const std::wstring application = widen(path);
+  std::wstring command_line = L"\"" + application + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(show_window);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process))
+    return false;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+void Win32Platform::run_until(const std::function<bool()>& done) {
+  MSG message;
+  while (!done()) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      // Nothing of ours quits; if someone does, let every nested loop see it too.
+      if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    // Tab, arrows, Enter and Space for windows that hold tab stops.
+    HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root && (GetWindowLongPtrW(root, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) &&
+        IsDialogMessageW(root, &message))
+      continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<forms::Platform> create_platform() { return std::make_unique<Win32Platform>(); }
+
+}  // namespace win32

@@ -1,0 +1,234 @@
+#include <algorithm>
+#include <numeric>
+
+#include "win32_controls.h"
+
+namespace win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"WelcomePanelForm";
+
+struct Control {
+  std::unique_ptr<PictureBox> picture_box;
+  std::unique_ptr<GraphicalButton> button;
+  std::unique_ptr<forms::Browser> browser;
+  HWND hwnd = nullptr;
+};
+
+class Win32Window final : public forms::NativeWindow {
+ public:
+  Win32Window(const forms::FormLayout& layout, forms::WindowEvents& events,
+              WindowRegistry& registry);
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+  ~Win32Window() override;
+
+  void set_caption(const std::string& caption) override {
+    SetWindowTextW(hwnd_, widen(caption).c_str());
+  }
+  void set_enabled(forms::ControlId button, bool enabled) override {
+    if (GraphicalButton* b = button_at(button)) b->set_enabled(enabled);
+  }
+  void set_picture(forms::ControlId button, forms::PicturePtr normal_picture) override {
+    if (GraphicalButton* b = button_at(button))
+      b->set_picture(std::static_pointer_cast<const Win32Picture>(std::move(normal_picture)));
+  }
+  forms::Browser* browser(forms::ControlId control) override {
+    return valid(control) ? controls_[static_cast<std::size_t>(control)].browser.get() : nullptr;
+  }
+  float outer_width() const override { return to_twips(outer_size().cx); }
+  float outer_height() const override { return to_twips(outer_size().cy); }
+  void show(bool modal) override;
+
+ private:
+  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void create_control(const forms::FormLayout& layout, forms::ControlId id);
+  void order_tab_stops(const forms::FormLayout& layout);
+  bool valid(forms::ControlId id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < controls_.size();
+  }
+  GraphicalButton* button_at(forms::ControlId id) {
+    return valid(id) ? controls_[static_cast<std::size_t>(id)].button.get() : nullptr;
+  }
+  static float to_twips(LONG pixels) {
+    return static_cast<float>(pixels * forms::kTwipsPerPixel);
+  }
+  SIZE outer_size() const {
+    RECT r;
+    GetWindowRect(hwnd_, &r);
+    return {r.right - r.left, r.bottom - r.top};
+  }
+
+  forms::WindowEvents& events_;
+  WindowRegistry& registry_;
+  HWND hwnd_ = nullptr;
+  std::vector<Control> controls_;
+  std::vector<HWND> disabled_by_modal_;
+  HWND last_focus_ = nullptr;
+  bool shown_ = false;
+};
+
+Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& events,
+                         WindowRegistry& registry)
+    : events_(events), registry_(registry), controls_(layout.controls.size()) {
+  static const ATOM registered = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc);
+  }();
+  (void)registered;
+
+  RECT outer{0, 0, layout.client_width / forms::kTwipsPerPixel,
+             layout.client_height / forms::kTwipsPerPixel};
+  DWORD style = WS_CLIPCHILDREN;
+  DWORD ex_style = 0;
+  int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
+  if (layout.style == forms::WindowStyle::Borderless) {
+    // A tool window gets no taskbar button; the control-parent bit gives it dialog keys.
+    style |= WS_POPUP;
+    ex_style |= WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
+    x = (GetSystemMetrics(SM_CXSCREEN) - outer.right) / 2;
+    y = (GetSystemMetrics(SM_CYSCREEN) - outer.bottom) / 2;
+  } else {
+    style |= WS_OVERLAPPEDWINDOW;
+    AdjustWindowRectEx(&outer, style, FALSE, ex_style);
+  }
+  CreateWindowExW(ex_style, kClassName, widen(layout.caption).c_str(), style, x, y,
+                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                  GetModuleHandleW(nullptr), this);
+  registry_.add(hwnd_);
+  // Focus cues stay hidden until the keyboard is used, as in a dialog.
+  SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    create_control(layout, static_cast<forms::ControlId>(i));
+  order_tab_stops(layout);
+}
+
+Win32Window::~Win32Window() {
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  // Enabled again before this window goes, so that the system activates them in its place.
+  for (HWND window : disabled_by_modal_)
+    if (IsWindow(window)) EnableWindow(window, TRUE);
+  registry_.remove(hwnd_);
+  DestroyWindow(hwnd_);
+  // A close requested from another thread arrives inside GetMessageW; wake the loop so
+  // that it sees the window gone.
+  PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+}
+
+void Win32Window::create_control(const forms::FormLayout& layout, forms::ControlId id) {
+  Control& control = controls_[static_cast<std::size_t>(id)];
+  if (control.hwnd) return;
+  const forms::ControlLayout& spec = layout.controls[static_cast<std::size_t>(id)];
+  HWND parent = hwnd_;
+  if (valid(spec.parent)) {
+    create_control(layout, spec.parent);
+    parent = controls_[static_cast<std::size_t>(spec.parent)].hwnd;
+  }
+  switch (spec.kind) {
+    case forms::ControlKind::PictureBox:
+      control.picture_box = std::make_unique<PictureBox>(parent, spec, id, events_);
+      control.hwnd = control.picture_box->hwnd();
+      break;
+    case forms::ControlKind::GraphicalButton:
+      control.button = std::make_unique<GraphicalButton>(parent, spec, id, events_);
+      control.hwnd = control.button->hwnd();
+      break;
+    case forms::ControlKind::Browser:
+      control.browser = create_browser(parent, spec);
+      break;
+  }
+}
+
+// The dialog keys step through siblings in z-order, so the z-order follows the tab order.
+void Win32Window::order_tab_stops(const forms::FormLayout& layout) {
+  std::vector<std::size_t> order(controls_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return layout.controls[a].tab_index < layout.controls[b].tab_index;
+  });
+  for (std::size_t i : order)
+    if (layout.controls[i].tab_index >= 0 && controls_[i].hwnd)
+      SetWindowPos(controls_[i].hwnd, HWND_BOTTOM, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Win32Window::show(bool modal) {
+  if (modal) disabled_by_modal_ = registry_.disable_all_but(hwnd_);
+  ShowWindow(hwnd_, SW_SHOW);
+  if (!shown_) {
+    shown_ = true;
+    events_.resized();
+  }
+}
+
+LRESULT CALLBACK Win32Window::window_proc(HWND hwnd, UINT message, WPARAM wparam,
+                                          LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return self ? self->handle(message, wparam, lparam)
+              : DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+// The close box only asks: the form decides, and unloading it destroys this object.
+LRESULT Win32Window::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CLOSE:
+      events_.close_box();
+      return 0;
+    case WM_SIZE:
+      if (shown_) events_.resized();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd_, focus)) last_focus_ = focus;
+      }
+      break;
+    case WM_SETFOCUS: {
+      // Back to the control that had the focus, else to the first tab stop that takes it.
+      HWND target = last_focus_ && IsWindow(last_focus_) && IsWindowEnabled(last_focus_)
+                        ? last_focus_
+                        : GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+      if (target) SetFocus(target);
+      return 0;
+    }
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+}  // namespace
+
+void WindowRegistry::remove(HWND window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+std::vector<HWND> WindowRegistry::disable_all_but(HWND modal) const {
+  std::vector<HWND> disabled;
+  for (HWND window : windows_) {
+    if (window != modal && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      disabled.push_back(window);
+    }
+  }
+  return disabled;
+}
+
+std::unique_ptr<forms::NativeWindow> create_native_window(const forms::FormLayout& layout,
+                                                          forms::WindowEvents& events,
+                                                          WindowRegistry& registry) {
+  return std::make_unique<Win32Window>(layout, events, registry);
+}
+
+}  // namespace win32
