@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string usage = "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )";
+const std::string usage =
+    "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )";
 const std::string no_solution = "@ERROR@ NO SOLUTION FOUND";
 
 // Six decimals between 0.000000 and 90.000000, as every number answer must be.
@@ -51,6 +52,7 @@ TEST_F(entry, answers_and_changes_the_texts_it_examined) {
       {{"10,0", "10", "15,5", "2", "7,5", "8,5"}, usage,
        {"10.0", "10", "15.5", "2", "7.5", "8,5"}},
       {{"10,5", "", "0,5"}, usage, {"10.5", "", "0,5"}},
+      {{"1,0", "abc", "0,5"}, usage, {"1.0", "abc", "0,5"}},
       {{"10", "3", "0", ""}, usage, {}},
       {{"10"}, usage, {}},
       {{"10,5", "3,5"}, usage, {}},
