@@ -17,9 +17,10 @@ from pathlib import Path
 WIDTH, HEIGHT = 250, 32
 MASK = (0xC0, 0xC0, 0xC0)
 
-# (background, caption colour) as (red, green, blue).
-DEFAULT = ((0, 112, 96), (255, 255, 255))
-HOVER = ((240, 160, 0), (32, 32, 32))
+# (background, caption colour) as (red, green, blue): purple and yellow, far from each
+# other and from the blue, green, orange and red of the pictures built into the form.
+DEFAULT = ((112, 32, 144), (255, 255, 255))
+HOVER = ((255, 230, 0), (32, 32, 32))
 
 # (file name stem, caption, corners in the mask colour)
 BUTTONS = [
