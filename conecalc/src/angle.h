@@ -7,7 +7,7 @@ namespace conecalc {
 // Not clamped: a quotient above about 2.5e12 gives slightly more than 90.
 double angle_mode0(double x_out, double y_out) noexcept;
 
-// angle_mode0(x_out, dim_l − z_out); z_out and dim_l are not used when x_out is zero.
+// angle_mode0(x_out, dim_l - z_out); z_out and dim_l are not used when x_out is zero.
 double angle_mode1(double x_out, double z_out, double dim_l) noexcept;
 
 }  // namespace conecalc

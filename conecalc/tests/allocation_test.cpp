@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 
 #include "plugin_entry.h"
 #include "text_list.h"
@@ -53,6 +54,11 @@ TEST(entry, allocates_nothing) {
   const long before = allocations.load();
   for (text_list& texts : cases) plugin_entry()(texts.get());
   EXPECT_EQ(allocations.load() - before, 0);
+
+  // The count must be able to see an allocation at all.
+  void* volatile probe = std::malloc(16);
+  std::free(probe);
+  EXPECT_EQ(allocations.load() - before, 1);
 }
 
 }  // namespace
