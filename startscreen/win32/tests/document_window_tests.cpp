@@ -67,18 +67,19 @@ TEST(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
   HWND window = open_document(panel, NachInst, kNachInstCaption);
   ASSERT_NE(window, nullptr);
 
+  // The last is lower than the height margin: the control keeps the height 0.
   const struct {
     int width, height;
-  } sizes[] = {{500, 400}, {900, 700}, {20, 30}};
+  } sizes[] = {{500, 400}, {900, 700}, {300, 40}};
   for (const auto& size : sizes) {
     // Asynchronous: the program is never made to answer a call of ours.
     SetWindowPos(window, nullptr, 0, 0, size.width, size.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
-    eventually([&] {
+    ASSERT_TRUE(eventually([&] {
       RECT r;
       GetWindowRect(window, &r);
-      return r.right - r.left != 0 && (r.right - r.left == size.width);
-    });
+      return r.right - r.left == size.width && r.bottom - r.top == size.height;
+    }));
     expect_browser_fits(window);
   }
   ShowWindowAsync(window, SW_MAXIMIZE);

@@ -26,13 +26,6 @@ std::wstring unique_name() {
          std::to_wstring(++count);
 }
 
-std::wstring free_drive() {
-  const DWORD used = GetLogicalDrives();
-  for (wchar_t letter = L'W'; letter > L'D'; --letter)
-    if (!(used & (1u << (letter - L'A')))) return std::wstring(1, letter) + L":";
-  return {};
-}
-
 void copy_program_files(const fs::path& from, const fs::path& to, const MediumOptions& options) {
   fs::create_directories(to / L"Images");
   fs::copy_file(from / L"WelcomePanel.exe", to / L"WelcomePanel.exe");
@@ -103,14 +96,13 @@ Medium::Medium(const MediumOptions& options) {
   const fs::path source = build_medium();
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  root_ = fs::path(temp) / unique_name();
   if (options.on_drive_root) {
+    root_ = WELCOMEPANEL_TEST_DRIVE L":\\";
+    program_folder_ = root_;
     copy_program_files(source / L"Start", root_, options);
-    drive_ = free_drive();
-    DefineDosDeviceW(0, drive_.c_str(), root_.c_str());
-    program_folder_ = drive_ + L"\\";
     return;
   }
+  root_ = fs::path(temp) / unique_name();
   setup_folder_ = root_;
   program_folder_ = root_ / L"Start \u00e4";
   copy_program_files(source / L"Start", program_folder_, options);
@@ -123,14 +115,14 @@ Medium::Medium(const MediumOptions& options) {
   if (options.setup_beside) fs::copy_file(source / L"Setup.exe", program_folder_ / L"Setup.exe");
 }
 
+// A drive's root stays; what lies in it goes.
 Medium::~Medium() {
-  if (!drive_.empty())
-    DefineDosDeviceW(DDD_REMOVE_DEFINITION | DDD_EXACT_MATCH_ON_REMOVE, drive_.c_str(),
-                     root_.c_str());
   std::error_code ignored;
   for (const auto& entry : fs::recursive_directory_iterator(root_, ignored))
     SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-  fs::remove_all(root_, ignored);
+  for (const auto& entry : fs::directory_iterator(root_, ignored))
+    fs::remove_all(entry.path(), ignored);
+  fs::remove(root_, ignored);
 }
 
 std::vector<std::string> Medium::setup_records() const {
@@ -176,6 +168,8 @@ Picture read_bmp(const fs::path& file) {
 }
 
 Panel::Panel(const Medium& medium) {
+  // The pointer away from where the window opens: no move reaches it before a test's own.
+  move_mouse({0, 0});
   const std::wstring program = (medium.program_folder() / L"WelcomePanel.exe").wstring();
   std::wstring command_line = L"\"" + program + L"\"";
   STARTUPINFOW startup{};

@@ -26,7 +26,7 @@ struct MediumOptions {
   bool setup_beside = false;        // Setup.exe in the program's own folder
   bool folders_named_like_files = false;  // folders in place of the three missing files
   DWORD setup_attributes = FILE_ATTRIBUTE_NORMAL;
-  bool on_drive_root = false;       // the program in the root folder of a drive of its own
+  bool on_drive_root = false;       // the program in the root folder of the test drive
 };
 
 // The build's sample medium copied into a new folder whose names hold blanks and
@@ -44,7 +44,6 @@ class Medium {
 
  private:
   fs::path root_, setup_folder_, program_folder_;
-  std::wstring drive_;  // "W:" while a drive letter is mapped to root_
 };
 
 struct Picture {
