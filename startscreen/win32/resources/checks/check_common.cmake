@@ -1,9 +1,5 @@
 # Helpers of the static checks on the built program. Each check is a script run as
 #   cmake -DPROGRAM=<exe> [-DOBJDUMP=... -DWINDRES=... -DWRESTOOL=... -DWORK_DIR=...] -P <check>
-# An empty PROGRAM means the build has no program target yet; the check then says so
-# and the test counts as skipped.
-
-set(skip_message "SKIP: no WelcomePanel program in this build")
 
 # Runs a command and stores its output; a failing command fails the check at once.
 function(run out)

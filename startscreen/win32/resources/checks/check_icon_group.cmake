@@ -2,10 +2,6 @@
 # 16 colours) and 30003 (16 x 16, 16 colours), and each image is what its entry says.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-if(NOT PROGRAM)
-  message("${skip_message}")
-  return()
-endif()
 
 run(listing ${WRESTOOL} -l ${PROGRAM})
 foreach(type_names "3|30001;30002;30003" "14|1")

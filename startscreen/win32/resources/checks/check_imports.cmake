@@ -2,10 +2,6 @@
 # always takes from its own folder (known DLLs), never one lying beside the program.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-if(NOT PROGRAM)
-  message("${skip_message}")
-  return()
-endif()
 
 set(allowed
   ADVAPI32.DLL COMDLG32.DLL GDI32.DLL IMM32.DLL KERNEL32.DLL MSVCRT.DLL OLE32.DLL

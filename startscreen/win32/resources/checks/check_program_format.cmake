@@ -1,10 +1,6 @@
 # The deliverable is a 32-bit x86 Windows GUI program.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-if(NOT PROGRAM)
-  message("${skip_message}")
-  return()
-endif()
 
 run(headers ${OBJDUMP} -f -p ${PROGRAM})
 expect_match("${headers}" "file format pei-i386\n" "object format")

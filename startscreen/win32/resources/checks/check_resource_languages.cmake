@@ -1,10 +1,6 @@
 # Every resource of the program is German (language 1031, 0x0407).
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-if(NOT PROGRAM)
-  message("${skip_message}")
-  return()
-endif()
 
 run(listing ${WRESTOOL} -l ${PROGRAM})
 string(REGEX MATCHALL "--type=[^\n]+" resources "${listing}")

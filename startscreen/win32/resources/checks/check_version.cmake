@@ -1,10 +1,6 @@
 # The version resource, read back from the program as resource script text.
 cmake_minimum_required(VERSION 3.21)
 include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-if(NOT PROGRAM)
-  message("${skip_message}")
-  return()
-endif()
 
 run(script ${WINDRES} --input-format=coff -i ${PROGRAM} -O rc)
 string(REGEX MATCHALL "VERSIONINFO" blocks "${script}")
