@@ -122,9 +122,6 @@ LRESULT GraphicalButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ENABLE:
       InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;
-    case WM_UPDATEUISTATE:
-      InvalidateRect(hwnd_, nullptr, FALSE);
-      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:
@@ -163,8 +160,7 @@ void GraphicalButton::paint() {
     const int y = std::max(0, (height - picture->height()) / 2);
     draw_picture(buffer.get(), *picture, x, y, use_mask_color_);
   }
-  const bool cues_hidden = SendMessageW(hwnd_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS;
-  if (GetFocus() == hwnd_ && !cues_hidden) {
+  if (GetFocus() == hwnd_) {
     RECT focus = face;
     InflateRect(&focus, -3, -3);
     DrawFocusRect(buffer.get(), &focus);

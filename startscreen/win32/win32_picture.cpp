@@ -36,7 +36,9 @@ std::shared_ptr<const Win32Picture> picture_from_memory(const forms::EmbeddedBit
   BITMAPFILEHEADER file{};
   if (bmp.size < sizeof file + sizeof(BITMAPINFOHEADER)) return nullptr;
   std::memcpy(&file, bmp.data, sizeof file);
-  if (file.bfType != 0x4D42 || file.bfOffBits >= bmp.size) return nullptr;
+  if (file.bfType != 0x4D42 || file.bfOffBits < sizeof file + sizeof(BITMAPINFOHEADER) ||
+      file.bfOffBits >= bmp.size)
+    return nullptr;
   // The header may sit at any alignment in the embedded data; GDI wants it aligned.
   std::vector<unsigned char> info(bmp.data + sizeof file, bmp.data + file.bfOffBits);
   const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());

@@ -104,8 +104,6 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                   GetModuleHandleW(nullptr), this);
   registry_.add(hwnd_);
-  // Focus cues stay hidden until the keyboard is used, as in a dialog.
-  SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   for (std::size_t i = 0; i < controls_.size(); ++i)
     create_control(layout, static_cast<forms::ControlId>(i));
   order_tab_stops(layout);

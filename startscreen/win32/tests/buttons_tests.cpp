@@ -8,12 +8,15 @@ namespace {
 
 using namespace driver;
 
-// One record of the stand-in setup program, as it saw its own start.
+// One record of the stand-in setup program, as it saw its own start: by its full path,
+// without arguments, in the folder that the start screen inherited from this driver.
 void expect_started_from_above(const Medium& medium, const std::string& record) {
   const std::string path = (medium.setup_folder() / L"Setup.exe").u8string();
+  const std::string folder = std::filesystem::current_path().u8string();
   EXPECT_NE(record.find("path=" + path + "\r\n"), std::string::npos) << record;
   EXPECT_NE(record.find("cmdline=\"" + path + "\"\r\n"), std::string::npos) << record;
-  EXPECT_NE(record.find("show=2"), std::string::npos) << record;
+  EXPECT_NE(record.find("cwd=" + folder + "\r\n"), std::string::npos) << record;
+  EXPECT_NE(record.find("show=2\r\n"), std::string::npos) << record;
 }
 
 TEST(SetupButton, StartsSetupFromTheFolderAboveMinimizedEachClick) {

@@ -132,7 +132,7 @@ std::vector<std::string> Medium::setup_records() const {
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = text.find("\r\n\r\n", start);
     if (end == std::string::npos) break;
-    records.push_back(text.substr(start, end - start));
+    records.push_back(text.substr(start, end + 2 - start));  // each line with its CR LF
     start = end + 4;
   }
   return records;
