@@ -240,6 +240,10 @@ bool Panel::shows(Button b, const Picture& picture) const {
   return same;
 }
 
+bool Panel::comes_to_show(Button b, const Picture& picture) const {
+  return eventually([&] { return shows(b, picture); }, std::chrono::seconds(5));
+}
+
 void move_mouse(POINT screen) { send(mouse_input(screen, 0)); }
 
 void press_mouse(POINT screen) { send(mouse_input(screen, MOUSEEVENTF_LEFTDOWN)); }

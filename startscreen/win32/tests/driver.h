@@ -75,6 +75,8 @@ class Panel {
   // Whether the button's face shows `picture` (centred on the face as the program draws
   // it), at points spread over the picture; mask-coloured pixels are skipped.
   bool shows(Button b, const Picture& picture) const;
+  // The same, polled for a while: drawing follows input and start-up with a delay.
+  bool comes_to_show(Button b, const Picture& picture) const;
 
  private:
   PROCESS_INFORMATION process_{};

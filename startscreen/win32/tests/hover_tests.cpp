@@ -23,9 +23,7 @@ class Hover : public ::testing::Test {
               bitmap("button_nach_inst_mouseover.bmp"), bitmap("button_beenden_mouseover.bmp")};
   }
   POINT background() const { return client_point(panel_->form(), 100, 100); }
-  bool shows(Button b, const Picture& p) const {
-    return eventually([&] { return panel_->shows(b, p); }, std::chrono::seconds(5));
-  }
+  bool shows(Button b, const Picture& p) const { return panel_->comes_to_show(b, p); }
 
   std::unique_ptr<Medium> medium_;
   std::unique_ptr<Panel> panel_;

@@ -81,10 +81,10 @@ TEST(StartForm, ShowsTheEmbeddedPicturesUntilTheMouseMoves) {
   Medium medium({/*vor_inst=*/false});
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
-  EXPECT_TRUE(panel.shows(VorInst, read_bmp(pictures::vor_inst_disabled)));
-  EXPECT_TRUE(panel.shows(Inst, read_bmp(pictures::inst_normal)));
-  EXPECT_TRUE(panel.shows(NachInst, read_bmp(pictures::nach_inst_normal)));
-  EXPECT_TRUE(panel.shows(Beenden, read_bmp(pictures::beenden_normal)));
+  EXPECT_TRUE(panel.comes_to_show(VorInst, read_bmp(pictures::vor_inst_disabled)));
+  EXPECT_TRUE(panel.comes_to_show(Inst, read_bmp(pictures::inst_normal)));
+  EXPECT_TRUE(panel.comes_to_show(NachInst, read_bmp(pictures::nach_inst_normal)));
+  EXPECT_TRUE(panel.comes_to_show(Beenden, read_bmp(pictures::beenden_normal)));
 }
 
 TEST(StartForm, EnablesEachButtonWhoseFileIsOnTheMedium) {
