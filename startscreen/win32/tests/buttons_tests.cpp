@@ -58,4 +58,21 @@ TEST(Keyboard, TabMovesToTheNextButtonAndSpaceClicksIt) {
   expect_started_from_above(medium, medium.setup_records().front());
 }
 
+TEST(Keyboard, ReachesTheStartFormAgainAfterTheDocumentWindowCloses) {
+  Medium medium;
+  Panel panel(medium);
+  ASSERT_NE(panel.form(), nullptr);
+  click_at(client_point(panel.form(), 100, 100));
+  press_key(VK_SPACE);
+  HWND document = nullptr;
+  ASSERT_TRUE(eventually([&] {
+    return (document = panel.find_window(L"Vor der Installation - [VorInst.pdf]")) != nullptr;
+  }));
+  PostMessageW(document, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(eventually([&] { return !IsWindow(document); }));
+  press_key(VK_TAB);
+  press_key(VK_SPACE);
+  ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 1; }));
+}
+
 }  // namespace
