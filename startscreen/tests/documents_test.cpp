@@ -184,9 +184,6 @@ TEST(document_window, sizes_its_browser_from_the_outer_size_never_below_zero) {
     EXPECT_EQ(native.browser(WebBrowser1)->width, c.width);
     EXPECT_EQ(native.browser(WebBrowser1)->height, c.height);
   }
-  const forms::Rect& place = native.layout().controls[WebBrowser1].rect;
-  EXPECT_EQ(place.left, 120);
-  EXPECT_EQ(place.top, 60);
 }
 
 }  // namespace

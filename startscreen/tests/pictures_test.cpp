@@ -78,4 +78,25 @@ TEST(pictures, each_picture_differs_from_the_others) {
   }
 }
 
+// The pixel at column x of row y, counted from the top, as 0xRRGGBB.
+std::uint32_t pixel(const forms::EmbeddedBitmap& bmp, std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t width = u32(bmp, 18), height = u32(bmp, 22);
+  const std::size_t at = 54 + (height - 1 - y) * ((width * 3 + 3) / 4 * 4) + x * 3;
+  return static_cast<std::uint32_t>(bmp.data[at + 2]) << 16 |
+         static_cast<std::uint32_t>(bmp.data[at + 1]) << 8 | bmp.data[at];
+}
+
+TEST(pictures, only_buttons_that_use_the_mask_colour_have_it_in_their_corners) {
+  for (const forms::ControlLayout& button : startscreen::welcome_panel::layout().controls) {
+    for (const forms::EmbeddedBitmap* bmp :
+         {button.picture, button.down_picture, button.disabled_picture}) {
+      if (bmp == nullptr || button.kind != forms::ControlKind::GraphicalButton) continue;
+      SCOPED_TRACE(std::string(bmp->name));
+      for (auto [x, y] : {std::pair{0u, 0u}, {249u, 0u}, {0u, 31u}, {249u, 31u}})
+        EXPECT_EQ(pixel(*bmp, x, y) == forms::kDefaultMaskColor, button.use_mask_color);
+      EXPECT_NE(pixel(*bmp, 125, 16), forms::kDefaultMaskColor);
+    }
+  }
+}
+
 }  // namespace
