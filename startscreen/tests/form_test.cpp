@@ -33,12 +33,12 @@ class TestForm : public forms::Form {
   void on_resize() override { ++resizes; }
 };
 
-struct Forms : ::testing::Test {
+struct forms_layer : ::testing::Test {
   headless::HeadlessPlatform platform;
   forms::Program program{platform};
 };
 
-TEST_F(Forms, a_form_loads_at_the_first_use_of_its_window_only) {
+TEST_F(forms_layer, a_form_loads_at_the_first_use_of_its_window_only) {
   TestForm form(program);
   form.text = "member";
   EXPECT_FALSE(form.loaded());
@@ -58,7 +58,7 @@ TEST_F(Forms, a_form_loads_at_the_first_use_of_its_window_only) {
   EXPECT_EQ(platform.window(0).caption_when_shown(), "second");
 }
 
-TEST_F(Forms, the_close_box_unloads_the_window_and_the_next_use_builds_a_new_one) {
+TEST_F(forms_layer, the_close_box_unloads_the_window_and_the_next_use_builds_a_new_one) {
   TestForm form(program);
   form.show();
   EXPECT_TRUE(platform.window(0).close_box());
@@ -73,7 +73,7 @@ TEST_F(Forms, the_close_box_unloads_the_window_and_the_next_use_builds_a_new_one
   EXPECT_TRUE(platform.window(1).enabled(0) == false);
 }
 
-TEST_F(Forms, a_modal_form_returns_once_closed_and_blocks_the_others_meanwhile) {
+TEST_F(forms_layer, a_modal_form_returns_once_closed_and_blocks_the_others_meanwhile) {
   TestForm owner(program);
   TestForm dialog(program);
   owner.show();
@@ -90,12 +90,12 @@ TEST_F(Forms, a_modal_form_returns_once_closed_and_blocks_the_others_meanwhile) 
   EXPECT_TRUE(platform.window(0).click(0));
 }
 
-TEST_F(Forms, a_modal_form_with_nothing_left_to_do_fails_instead_of_hanging) {
+TEST_F(forms_layer, a_modal_form_with_nothing_left_to_do_fails_instead_of_hanging) {
   TestForm dialog(program);
   EXPECT_THROW(dialog.show_modal(), std::logic_error);
 }
 
-TEST_F(Forms, a_buttons_picture_reaches_the_window_only_when_it_changes) {
+TEST_F(forms_layer, a_buttons_picture_reaches_the_window_only_when_it_changes) {
   platform.add_file("D:\\a.bmp");
   platform.add_file("D:\\b.bmp");
   const forms::PicturePtr a = platform.load_picture("D:\\a.bmp");
