@@ -85,8 +85,7 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
   }();
   (void)registered;
 
-  RECT outer{0, 0, layout.client_width / forms::kTwipsPerPixel,
-             layout.client_height / forms::kTwipsPerPixel};
+  RECT outer{0, 0, twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height)};
   DWORD style = WS_CLIPCHILDREN;
   DWORD ex_style = 0;
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT;

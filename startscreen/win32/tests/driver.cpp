@@ -27,10 +27,13 @@ std::wstring unique_name() {
 }
 
 void copy_program_files(const fs::path& from, const fs::path& to, const MediumOptions& options) {
-  fs::create_directories(to / L"Images");
+  fs::create_directories(to);
   fs::copy_file(from / L"WelcomePanel.exe", to / L"WelcomePanel.exe");
-  for (const auto& entry : fs::directory_iterator(from / L"Images"))
-    fs::copy_file(entry.path(), to / L"Images" / entry.path().filename());
+  if (options.images) {
+    fs::create_directory(to / L"Images");
+    for (const auto& entry : fs::directory_iterator(from / L"Images"))
+      fs::copy_file(entry.path(), to / L"Images" / entry.path().filename());
+  }
   const std::pair<bool, const wchar_t*> documents[] = {{options.vor_inst, L"VorInst.pdf"},
                                                        {options.nach_inst, L"NachInst.pdf"}};
   for (const auto& [present, name] : documents) {
@@ -168,8 +171,6 @@ Picture read_bmp(const fs::path& file) {
 }
 
 Panel::Panel(const Medium& medium) {
-  // The pointer away from where the window opens: no move reaches it before a test's own.
-  move_mouse({0, 0});
   const std::wstring program = (medium.program_folder() / L"WelcomePanel.exe").wstring();
   std::wstring command_line = L"\"" + program + L"\"";
   STARTUPINFOW startup{};

@@ -27,6 +27,7 @@ struct MediumOptions {
   bool folders_named_like_files = false;  // folders in place of the three missing files
   DWORD setup_attributes = FILE_ATTRIBUTE_NORMAL;
   bool on_drive_root = false;       // the program in the root folder of the test drive
+  bool images = true;               // the folder "Images" with the eight bitmaps
 };
 
 // The build's sample medium copied into a new folder whose names hold blanks and

@@ -77,10 +77,18 @@ TEST(StartForm, HoldsThePictureBoxWithTheFourButtonsInTabOrder) {
   EXPECT_EQ(GetWindow(panel.button(NachInst), GW_HWNDNEXT), panel.button(Beenden));
 }
 
-TEST(StartForm, ShowsTheEmbeddedPicturesUntilTheMouseMoves) {
-  Medium medium({/*vor_inst=*/false});
+// Without the folder "Images" no mouse move finds a bitmap to show: every button keeps
+// the picture stored with the form.
+TEST(StartForm, ShowsTheEmbeddedPicturesWhenTheImagesFolderIsMissing) {
+  MediumOptions options;
+  options.vor_inst = false;
+  options.images = false;
+  Medium medium(options);
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
+  move_mouse(client_point(panel.form(), 100, 100));
+  move_mouse(centre_of(panel.button(Inst)));
+  move_mouse(client_point(panel.form(), 100, 100));
   EXPECT_TRUE(panel.comes_to_show(VorInst, read_bmp(pictures::vor_inst_disabled)));
   EXPECT_TRUE(panel.comes_to_show(Inst, read_bmp(pictures::inst_normal)));
   EXPECT_TRUE(panel.comes_to_show(NachInst, read_bmp(pictures::nach_inst_normal)));
