@@ -123,23 +123,23 @@ Win32Window::~Win32Window() {
 void Win32Window::create_control(const forms::FormLayout& layout, forms::ControlId id) {
   Control& control = controls_[static_cast<std::size_t>(id)];
   if (control.hwnd) return;
-  const forms::ControlLayout& spec = layout.controls[static_cast<std::size_t>(id)];
+  const forms::ControlLayout& control_layout = layout.controls[static_cast<std::size_t>(id)];
   HWND parent = hwnd_;
-  if (valid(spec.parent)) {
-    create_control(layout, spec.parent);
-    parent = controls_[static_cast<std::size_t>(spec.parent)].hwnd;
+  if (valid(control_layout.parent)) {
+    create_control(layout, control_layout.parent);
+    parent = controls_[static_cast<std::size_t>(control_layout.parent)].hwnd;
   }
-  switch (spec.kind) {
+  switch (control_layout.kind) {
     case forms::ControlKind::PictureBox:
-      control.picture_box = std::make_unique<PictureBox>(parent, spec, id, events_);
+      control.picture_box = std::make_unique<PictureBox>(parent, control_layout, id, events_);
       control.hwnd = control.picture_box->hwnd();
       break;
     case forms::ControlKind::GraphicalButton:
-      control.button = std::make_unique<GraphicalButton>(parent, spec, id, events_);
+      control.button = std::make_unique<GraphicalButton>(parent, control_layout, id, events_);
       control.hwnd = control.button->hwnd();
       break;
     case forms::ControlKind::Browser:
-      control.browser = create_browser(parent, spec);
+      control.browser = create_browser(parent, control_layout);
       break;
   }
 }
