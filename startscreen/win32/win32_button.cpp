@@ -28,16 +28,8 @@ GraphicalButton::GraphicalButton(HWND parent, const forms::ControlLayout& layout
       use_mask_color_(layout.use_mask_color),
       id_(id),
       events_(events) {
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc);
-  }();
-  (void)registered;
+  // No background brush: the face is painted whole, off screen.
+  register_window_class(kClassName, window_proc<GraphicalButton>, nullptr);
   const DWORD tab_stop = layout.tab_index >= 0 ? WS_TABSTOP : 0;
   CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | tab_stop,
                   twips_to_pixels(layout.rect.left), twips_to_pixels(layout.rect.top),
@@ -53,20 +45,6 @@ void GraphicalButton::set_enabled(bool enabled) {
 void GraphicalButton::set_picture(std::shared_ptr<const Win32Picture> normal) {
   normal_ = std::move(normal);
   InvalidateRect(hwnd_, nullptr, FALSE);
-}
-
-LRESULT CALLBACK GraphicalButton::window_proc(HWND hwnd, UINT message, WPARAM wparam,
-                                              LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<GraphicalButton*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<GraphicalButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-  return self ? self->handle(message, wparam, lparam)
-              : DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 // A click handler may unload the whole form, this button included: every path that

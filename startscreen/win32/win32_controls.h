@@ -3,6 +3,7 @@
 // its mouse moves and clicks to the form's events under its own control id.
 
 #include "win32_internal.h"
+#include "win32_window_class.h"
 
 namespace win32 {
 
@@ -16,7 +17,8 @@ class PictureBox {
   HWND hwnd() const { return hwnd_; }
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend LRESULT CALLBACK window_proc<PictureBox>(HWND, UINT, WPARAM, LPARAM);
+  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   void paint();
 
   std::shared_ptr<const Win32Picture> picture_;
@@ -39,7 +41,7 @@ class GraphicalButton {
   void set_picture(std::shared_ptr<const Win32Picture> normal);
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend LRESULT CALLBACK window_proc<GraphicalButton>(HWND, UINT, WPARAM, LPARAM);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   const Win32Picture* face_picture() const;
   void paint();

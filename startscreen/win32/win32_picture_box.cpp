@@ -10,17 +10,7 @@ constexpr wchar_t kClassName[] = L"WelcomePanelPictureBox";
 PictureBox::PictureBox(HWND parent, const forms::ControlLayout& layout, forms::ControlId id,
                        forms::WindowEvents& events)
     : id_(id), events_(events) {
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc);
-  }();
-  (void)registered;
+  register_window_class(kClassName, window_proc<PictureBox>, GetSysColorBrush(COLOR_BTNFACE));
   if (layout.picture) picture_ = picture_from_memory(*layout.picture);
   const int width = picture_ ? picture_->width() : twips_to_pixels(layout.rect.width);
   const int height = picture_ ? picture_->height() : twips_to_pixels(layout.rect.height);
@@ -31,28 +21,16 @@ PictureBox::PictureBox(HWND parent, const forms::ControlLayout& layout, forms::C
                   height, parent, nullptr, GetModuleHandleW(nullptr), this);
 }
 
-LRESULT CALLBACK PictureBox::window_proc(HWND hwnd, UINT message, WPARAM wparam,
-                                         LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<PictureBox*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      events_.mouse_move(id_);
+      return 0;
+    case WM_PAINT:
+      paint();
+      return 0;
   }
-  auto* self = reinterpret_cast<PictureBox*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self) {
-    switch (message) {
-      case WM_MOUSEMOVE:
-        self->events_.mouse_move(self->id_);
-        return 0;
-      case WM_PAINT:
-        self->paint();
-        return 0;
-      case WM_NCDESTROY:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        break;
-    }
-  }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
 void PictureBox::paint() {

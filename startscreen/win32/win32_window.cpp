@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "win32_controls.h"
+#include "win32_window_class.h"
 
 namespace win32 {
 namespace {
@@ -41,7 +42,7 @@ class Win32Window final : public forms::NativeWindow {
   void show(bool modal) override;
 
  private:
-  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  friend LRESULT CALLBACK window_proc<Win32Window>(HWND, UINT, WPARAM, LPARAM);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   void create_control(const forms::FormLayout& layout, forms::ControlId id);
   void order_tab_stops(const forms::FormLayout& layout);
@@ -72,19 +73,8 @@ class Win32Window final : public forms::NativeWindow {
 Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& events,
                          WindowRegistry& registry)
     : events_(events), registry_(registry), controls_(layout.controls.size()) {
-  static const ATOM registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hIcon = LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc);
-  }();
-  (void)registered;
-
+  register_window_class(kClassName, window_proc<Win32Window>, GetSysColorBrush(COLOR_BTNFACE),
+                        LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
   RECT outer{0, 0, twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height)};
   DWORD style = WS_CLIPCHILDREN;
   DWORD ex_style = 0;
@@ -164,18 +154,6 @@ void Win32Window::show(bool modal) {
     shown_ = true;
     events_.resized();
   }
-}
-
-LRESULT CALLBACK Win32Window::window_proc(HWND hwnd, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  return self ? self->handle(message, wparam, lparam)
-              : DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
 // The close box only asks: the form decides, and unloading it destroys this object.
