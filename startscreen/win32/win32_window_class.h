@@ -10,9 +10,9 @@ namespace win32 {
 inline void register_window_class(const wchar_t* name, WNDPROC window_proc, HBRUSH background,
                                   HICON icon = nullptr) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing;
+  if (GetClassInfoExW(instance, name, &existing)) return;
   WNDCLASSEXW wc{};
-  if (GetClassInfoExW(instance, name, &wc)) return;
-  wc = WNDCLASSEXW{};
   wc.cbSize = sizeof wc;
   wc.hInstance = instance;
   wc.lpfnWndProc = window_proc;
