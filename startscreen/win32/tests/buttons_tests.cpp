@@ -46,33 +46,38 @@ TEST(CloseButton, EndsTheProgram) {
   EXPECT_EQ(exit_code, 0u);
 }
 
-TEST(Keyboard, TabMovesToTheNextButtonAndSpaceClicksIt) {
-  Medium medium;
-  Panel panel(medium);
-  ASSERT_NE(panel.form(), nullptr);
-  // The first button has the focus: the tab key moves it on to the setup button.
-  click_at(client_point(panel.form(), 100, 100));
+// The start form in front after a click on its background, with the focus on its first
+// button.
+class Keyboard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(panel_.form(), nullptr);
+    click_at(client_point(panel_.form(), 100, 100));
+  }
+
+  Medium medium_;
+  Panel panel_{medium_};
+};
+
+TEST_F(Keyboard, TabMovesToTheNextButtonAndSpaceClicksIt) {
+  // The tab key moves the focus on to the setup button.
   press_key(VK_TAB);
   press_key(VK_SPACE);
-  ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 1; }));
-  expect_started_from_above(medium, medium.setup_records().front());
+  ASSERT_TRUE(eventually([&] { return medium_.setup_records().size() == 1; }));
+  expect_started_from_above(medium_, medium_.setup_records().front());
 }
 
-TEST(Keyboard, ReachesTheStartFormAgainAfterTheDocumentWindowCloses) {
-  Medium medium;
-  Panel panel(medium);
-  ASSERT_NE(panel.form(), nullptr);
-  click_at(client_point(panel.form(), 100, 100));
+TEST_F(Keyboard, ReachesTheStartFormAgainAfterTheDocumentWindowCloses) {
   press_key(VK_SPACE);
   HWND document = nullptr;
   ASSERT_TRUE(eventually([&] {
-    return (document = panel.find_window(L"Vor der Installation - [VorInst.pdf]")) != nullptr;
+    return (document = panel_.find_window(L"Vor der Installation - [VorInst.pdf]")) != nullptr;
   }));
   PostMessageW(document, WM_CLOSE, 0, 0);
   ASSERT_TRUE(eventually([&] { return !IsWindow(document); }));
   press_key(VK_TAB);
   press_key(VK_SPACE);
-  ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 1; }));
+  ASSERT_TRUE(eventually([&] { return medium_.setup_records().size() == 1; }));
 }
 
 }  // namespace

@@ -35,18 +35,24 @@ void expect_browser_fits(HWND window) {
   })) << "outer size " << width << " x " << height;
 }
 
-HWND open_document(Panel& panel, Button button, const wchar_t* caption) {
-  click_at(centre_of(panel.button(button)));
-  HWND window = nullptr;
-  eventually([&] { return (window = panel.find_window(caption)) != nullptr; });
-  return window;
-}
+// The start form on screen, whose document buttons open the windows under test.
+class DocumentWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(panel_.form(), nullptr); }
+  // The window that a click on `button` opens; null if none comes.
+  HWND open_document(Button button, const wchar_t* caption) {
+    click_at(centre_of(panel_.button(button)));
+    HWND window = nullptr;
+    eventually([&] { return (window = panel_.find_window(caption)) != nullptr; });
+    return window;
+  }
 
-TEST(DocumentWindow, OpensSizableWithItsCaptionAndTheBrowserInPlace) {
-  Medium medium;
-  Panel panel(medium);
-  ASSERT_NE(panel.form(), nullptr);
-  HWND window = open_document(panel, VorInst, kVorInstCaption);
+  Medium medium_;
+  Panel panel_{medium_};
+};
+
+TEST_F(DocumentWindow, OpensSizableWithItsCaptionAndTheBrowserInPlace) {
+  HWND window = open_document(VorInst, kVorInstCaption);
   ASSERT_NE(window, nullptr);
 
   const LONG style = GetWindowLongW(window, GWL_STYLE);
@@ -60,11 +66,8 @@ TEST(DocumentWindow, OpensSizableWithItsCaptionAndTheBrowserInPlace) {
   expect_browser_fits(window);
 }
 
-TEST(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
-  Medium medium;
-  Panel panel(medium);
-  ASSERT_NE(panel.form(), nullptr);
-  HWND window = open_document(panel, NachInst, kNachInstCaption);
+TEST_F(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
+  HWND window = open_document(NachInst, kNachInstCaption);
   ASSERT_NE(window, nullptr);
 
   // The last is lower than the height margin: the control keeps the height 0.
@@ -90,13 +93,10 @@ TEST(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
   expect_browser_fits(window);
 }
 
-TEST(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
-  Medium medium;
-  Panel panel(medium);
-  ASSERT_NE(panel.form(), nullptr);
-  HWND window = open_document(panel, VorInst, kVorInstCaption);
+TEST_F(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
+  HWND window = open_document(VorInst, kVorInstCaption);
   ASSERT_NE(window, nullptr);
-  EXPECT_FALSE(IsWindowEnabled(panel.form()));
+  EXPECT_FALSE(IsWindowEnabled(panel_.form()));
 
   // Out of the way of the start form's buttons, then clicks on them do nothing.
   SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_ASYNCWINDOWPOS);
@@ -105,24 +105,24 @@ TEST(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
     GetWindowRect(window, &r);
     return r.right == 300;
   });
-  click_at(centre_of(panel.button(Inst)));
-  click_at(centre_of(panel.button(NachInst)));
+  click_at(centre_of(panel_.button(Inst)));
+  click_at(centre_of(panel_.button(NachInst)));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(medium.setup_records().empty());
-  EXPECT_EQ(panel.find_window(kNachInstCaption), nullptr);
+  EXPECT_TRUE(medium_.setup_records().empty());
+  EXPECT_EQ(panel_.find_window(kNachInstCaption), nullptr);
 
   PostMessageW(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(eventually([&] { return !IsWindow(window); }));
-  EXPECT_TRUE(IsWindowEnabled(panel.form()));
+  EXPECT_TRUE(IsWindowEnabled(panel_.form()));
 
   // A new window for the next click, and the start form stays open after it.
-  HWND next = open_document(panel, NachInst, kNachInstCaption);
+  HWND next = open_document(NachInst, kNachInstCaption);
   ASSERT_NE(next, nullptr);
   expect_browser_fits(next);
   PostMessageW(next, WM_CLOSE, 0, 0);
   EXPECT_TRUE(eventually([&] { return !IsWindow(next); }));
-  EXPECT_TRUE(IsWindowVisible(panel.form()));
-  EXPECT_TRUE(IsWindowEnabled(panel.form()));
+  EXPECT_TRUE(IsWindowVisible(panel_.form()));
+  EXPECT_TRUE(IsWindowEnabled(panel_.form()));
 }
 
 }  // namespace
