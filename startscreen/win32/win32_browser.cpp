@@ -23,11 +23,21 @@ Function lookup(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
+HMODULE load_from_system_folder(const wchar_t* name) {
+  if (HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
+  // Systems without that search flag: name the file by its full path instead.
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  const std::wstring path = std::wstring(folder, length) + L"\\" + name;
+  return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
 // Loaded once for the life of the program; null when the system has no usable atl.dll.
 const Atl* atl() {
   static const Atl loaded = [] {
     Atl result;
-    HMODULE module = LoadLibraryExW(L"atl.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    HMODULE module = load_from_system_folder(L"atl.dll");
     if (!module) return result;
     const auto init = lookup<Atl::AxWinInit>(module, "AtlAxWinInit");
     const auto get_control = lookup<Atl::AxGetControl>(module, "AtlAxGetControl");
