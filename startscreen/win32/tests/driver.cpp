@@ -9,6 +9,9 @@
 namespace driver {
 namespace {
 
+constexpr DWORD kPatienceMs =
+    static_cast<DWORD>(std::chrono::milliseconds(kPatience).count());
+
 // The build tree is a Unix path; Wine shows the Unix root as drive Z:.
 fs::path build_medium() {
   std::string path = WELCOMEPANEL_BUILD_MEDIUM;
@@ -178,10 +181,9 @@ Panel::Panel(const Medium& medium) {
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &process_))
     return;
-  eventually([&] { return (form_ = find_window(L"Installation")) != nullptr; },
-             std::chrono::seconds(30));
+  eventually([&] { return (form_ = find_window(L"Installation")) != nullptr; });
   if (!form_) return;
-  WaitForInputIdle(process_.hProcess, 10000);
+  WaitForInputIdle(process_.hProcess, kPatienceMs);
   std::vector<HWND> buttons;
   for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (class_of(child) == L"WelcomePanelPictureBox") picture_box_ = child;
@@ -205,7 +207,7 @@ Panel::~Panel() {
     eventually([&] { return top_level_windows(process_.dwProcessId).size() <= 1; });
     PostMessageW(form_, WM_CLOSE, 0, 0);
   }
-  if (WaitForSingleObject(process_.hProcess, 10000) == WAIT_TIMEOUT)
+  if (WaitForSingleObject(process_.hProcess, kPatienceMs) == WAIT_TIMEOUT)
     TerminateProcess(process_.hProcess, 1);
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
@@ -218,7 +220,7 @@ HWND Panel::find_window(const std::wstring& caption) const {
 }
 
 bool Panel::wait_for_exit(DWORD* exit_code) {
-  if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return false;
+  if (WaitForSingleObject(process_.hProcess, kPatienceMs) != WAIT_OBJECT_0) return false;
   GetExitCodeProcess(process_.hProcess, exit_code);
   return true;
 }
@@ -242,7 +244,7 @@ bool Panel::shows(Button b, const Picture& picture) const {
 }
 
 bool Panel::comes_to_show(Button b, const Picture& picture) const {
-  return eventually([&] { return shows(b, picture); }, std::chrono::seconds(5));
+  return eventually([&] { return shows(b, picture); });
 }
 
 void move_mouse(POINT screen) { send(mouse_input(screen, 0)); }

@@ -95,8 +95,13 @@ void press_key(WORD virtual_key);
 POINT centre_of(HWND window);
 POINT client_point(HWND window, int x, int y);
 
+// How long a test waits for the program to reach a state before it fails. Generous: it
+// only runs out when something is wrong, and a new Wine prefix on a busy two-core machine
+// starts programs and COM servers slowly.
+inline constexpr std::chrono::seconds kPatience{60};
+
 // Polls `condition` until it holds or the time is up.
 bool eventually(const std::function<bool()>& condition,
-                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                std::chrono::milliseconds timeout = kPatience);
 
 }  // namespace driver
