@@ -1,6 +1,7 @@
 #include "win32_platform.h"
 
 #include "win32_internal.h"
+#include "win32_process.h"
 
 namespace win32 {
 namespace {
@@ -50,22 +51,8 @@ std::optional<std::uint32_t> Win32Platform::file_attributes(const std::string& p
   return attributes;
 }
 
-// The full path goes in as the application name, so that the system neither splits it at
-// blanks nor searches for it; quoted, it is also the program's own command line.
 bool Win32Platform::start_program(const std::string& path, int show_window) {
-  const std::wstring application = widen(path);
-  std::wstring command_line = L"\"" + application + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = static_cast<WORD>(show_window);
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0,
-                      nullptr, nullptr, &startup, &process))
-    return false;
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return true;
+  return win32::start_program(widen(path), show_window);
 }
 
 void Win32Platform::run_until(const std::function<bool()>& done) {
