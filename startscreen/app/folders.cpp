@@ -24,4 +24,17 @@ std::string parent_folder(const std::string& folder_text) {
   return working;
 }
 
+std::string file_address(const std::string& path) {
+  std::string address = "file://";
+  for (char c : path) {
+    if (c == '%')
+      address += "%25";
+    else if (c == '#')
+      address += "%23";
+    else
+      address += c;
+  }
+  return address;
+}
+
 }  // namespace startscreen

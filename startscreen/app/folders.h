@@ -13,4 +13,9 @@ std::string folder_text(std::string folder);
 // when there is none (a drive's root, a share's root).
 std::string parent_folder(const std::string& folder_text);
 
+// The file address of `path` as the browser control takes it: "file://" and the path with
+// its backslashes as they stand. Only "%" and "#" are escaped: unescaped, the control would
+// decode "%41" in a folder's name or end the path at a "#".
+std::string file_address(const std::string& path);
+
 }  // namespace startscreen

@@ -13,8 +13,7 @@ frm_ShowPDF::frm_ShowPDF(forms::Program& program)
 void frm_ShowPDF::on_load() {
   // The folder is worked out afresh: this window does not depend on the start form.
   const std::string folder = folder_text(platform().program_folder());
-  // Joined as it stands: backslashes stay, nothing is escaped.
-  WebBrowser1.navigate2("file://" + folder + sPDFName);
+  WebBrowser1.navigate2(file_address(folder + sPDFName));
 }
 
 void frm_ShowPDF::on_resize() {

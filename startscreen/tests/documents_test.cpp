@@ -112,12 +112,20 @@ struct AddressCase {
   const char* address;
 };
 
-TEST(document_window, navigates_once_to_the_file_address_as_it_stands) {
+// Backslashes, blanks and letters stay as they stand; what would change the address's
+// meaning is escaped.
+TEST(document_window, navigates_once_to_the_file_address_of_the_document) {
   const AddressCase cases[] = {
       {"D:\\Start", "file://D:\\Start\\VorInst.pdf"},
       {"D:\\Start\\", "file://D:\\Start\\VorInst.pdf"},
       {"D:\\", "file://D:\\VorInst.pdf"},
-      {"D:\\Mein Ordner #1 100%", "file://D:\\Mein Ordner #1 100%\\VorInst.pdf"},
+      {"D:\\Mein Ordner #1 100%", "file://D:\\Mein Ordner %231 100%25\\VorInst.pdf"},
+      {"D:\\m%41\\Start", "file://D:\\m%2541\\Start\\VorInst.pdf"},
+      {"D:\\%2e%2e\\Start", "file://D:\\%252e%252e\\Start\\VorInst.pdf"},
+      {"D:\\CD #2\\Start", "file://D:\\CD %232\\Start\\VorInst.pdf"},
+      {"D:\\Setup%20files\\Start", "file://D:\\Setup%2520files\\Start\\VorInst.pdf"},
+      {u8"D:\\\u00dcbersicht \u00e4\u00f6\u00fc",
+       u8"file://D:\\\u00dcbersicht \u00e4\u00f6\u00fc\\VorInst.pdf"},
       {"\\\\server\\share\\Start", "file://\\\\server\\share\\Start\\VorInst.pdf"},
   };
   for (const AddressCase& c : cases) {
