@@ -24,6 +24,7 @@ class NativeWindow : public forms::NativeWindow {
     record_.events_ = nullptr;
     record_.visible_ = false;
     record_.held_ = forms::kNoParent;
+    record_.held_buttons_.clear();
   }
 
   void set_caption(const std::string& caption) override { record_.caption_ = caption; }
@@ -82,7 +83,7 @@ std::string Window::shown_picture(forms::ControlId control_id) const {
   const forms::EmbeddedBitmap* embedded = layout.picture;
   if (!state.enabled && layout.disabled_picture) {
     embedded = layout.disabled_picture;
-  } else if (held_ == control_id && layout.down_picture) {
+  } else if (pushed(control_id) && layout.down_picture) {
     embedded = layout.down_picture;
   } else if (state.normal_picture) {
     return source_of(state.normal_picture);
@@ -102,8 +103,17 @@ bool Window::takes_input() const {
   return modal == nullptr || modal == this;
 }
 
+bool Window::pushed(forms::ControlId button) const {
+  return held_ == button && pointer_over_ == button && holds(MouseButton::Left);
+}
+
+bool Window::holds(MouseButton button) const {
+  return std::find(held_buttons_.begin(), held_buttons_.end(), button) != held_buttons_.end();
+}
+
 bool Window::mouse_move(forms::ControlId over) {
   if (!takes_input()) return false;
+  pointer_over_ = over;
   forms::ControlId target = over;
   if (held_ != forms::kNoParent) {
     target = held_;
@@ -117,19 +127,28 @@ bool Window::mouse_move(forms::ControlId over) {
   return true;
 }
 
-bool Window::press(forms::ControlId button) {
-  if (!takes_input() || held_ != forms::kNoParent) return false;
-  const forms::ControlLayout& layout = layout_.controls.at(static_cast<std::size_t>(button));
-  if (layout.kind != forms::ControlKind::GraphicalButton || !control(button).enabled) return false;
-  held_ = button;
+// A press while the mouse is captured goes to the captured button, wherever the pointer is.
+bool Window::press(forms::ControlId over, MouseButton button) {
+  if (!takes_input() || holds(button)) return false;
+  if (held_ == forms::kNoParent) {
+    const forms::ControlLayout& layout = layout_.controls.at(static_cast<std::size_t>(over));
+    if (layout.kind != forms::ControlKind::GraphicalButton || !control(over).enabled)
+      return false;
+    held_ = over;
+  }
+  pointer_over_ = over;
+  held_buttons_.push_back(button);
   return true;
 }
 
-bool Window::release(forms::ControlId over) {
-  if (destroyed() || held_ == forms::kNoParent) return false;
+// Only the left button clicks, released over the button it went down on.
+bool Window::release(forms::ControlId over, MouseButton button) {
+  if (destroyed() || !holds(button)) return false;
+  pointer_over_ = over;
+  held_buttons_.erase(std::find(held_buttons_.begin(), held_buttons_.end(), button));
   const forms::ControlId pressed = held_;
-  held_ = forms::kNoParent;
-  if (over == pressed) events_->click(pressed);
+  if (held_buttons_.empty()) held_ = forms::kNoParent;
+  if (button == MouseButton::Left && over == pressed) events_->click(pressed);
   return true;
 }
 

@@ -4,9 +4,9 @@
 //
 // Windows stay on record after they have been destroyed, so that a test can still look at
 // what they showed. Input is given the way a user gives it and is routed as the real
-// platform routes it: a disabled button's mouse moves go to the control under it, a held
-// button receives every mouse move until it is released, and while a modal window is shown
-// no other window takes input.
+// platform routes it: a disabled button's mouse moves go to the control under it, a button
+// on which any mouse button went down receives every mouse move until the last one is
+// released, and while a modal window is shown no other window takes input.
 //
 // Everything is deterministic: a sizable window's frame adds fixed amounts to its client
 // area, and the event loop runs queued actions; when it has to wait with nothing queued it
@@ -44,6 +44,8 @@ class Picture : public forms::Picture {
  private:
   std::string source_;
 };
+
+enum class MouseButton { Left, Right, Middle };
 
 struct StartedProgram {
   std::string path;
@@ -84,7 +86,8 @@ class Window {
 
   bool enabled(forms::ControlId control) const;
   // What the control shows now: a file's path, or "embedded:" and the name of a picture of
-  // the layout (disabled, held down, or normal, as the button's state picks).
+  // the layout (disabled, pressed, or normal, as the button's state picks). A button shows
+  // its pressed picture while the left mouse button holds it and the pointer is over it.
   std::string shown_picture(forms::ControlId control) const;
   // How often the program replaced the control's normal picture.
   int picture_sets(forms::ControlId control) const;
@@ -93,10 +96,11 @@ class Window {
 
   // Input. Each returns false when the window did not take it (destroyed, hidden, behind a
   // modal window, a disabled button, no close box).
+  // `over` is the control under the pointer.
   bool mouse_move(forms::ControlId over);
-  bool press(forms::ControlId button);
-  bool release(forms::ControlId over);
-  bool click(forms::ControlId button);  // pressed and released over the button
+  bool press(forms::ControlId over, MouseButton button = MouseButton::Left);
+  bool release(forms::ControlId over, MouseButton button = MouseButton::Left);
+  bool click(forms::ControlId button);  // left button pressed and released over the button
   bool close_box();
   bool resize(float outer_width, float outer_height);  // to an outer size in twips
 
@@ -111,6 +115,8 @@ class Window {
   };
 
   bool takes_input() const;
+  bool pushed(forms::ControlId button) const;
+  bool holds(MouseButton button) const;
   const Control& control(forms::ControlId id) const;
   Control& control(forms::ControlId id);
 
@@ -122,7 +128,10 @@ class Window {
   std::string caption_when_shown_;
   bool visible_ = false;
   bool modal_ = false;
+  // The button that captured the mouse, and the mouse buttons held down on it.
   forms::ControlId held_ = forms::kNoParent;
+  std::vector<MouseButton> held_buttons_;
+  forms::ControlId pointer_over_ = forms::kNoParent;
   float outer_width_;
   float outer_height_;
 };

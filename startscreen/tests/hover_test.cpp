@@ -76,23 +76,61 @@ TEST(hover, a_disabled_buttons_moves_reset_all_four_through_the_background) {
   EXPECT_EQ(window.picture_sets(cmd_VorInst), 1);
 }
 
-TEST(hover, a_held_button_takes_every_move_until_released) {
+TEST(hover, a_button_held_with_any_mouse_button_takes_every_move_until_released) {
+  for (headless::MouseButton held : {headless::MouseButton::Left, headless::MouseButton::Right,
+                                     headless::MouseButton::Middle}) {
+    SCOPED_TRACE(static_cast<int>(held));
+    medium::StartScreen screen;
+    headless::Window& window = screen.open();
+    ASSERT_TRUE(window.press(cmd_NachInst, held));
+    window.mouse_move(Picture1);
+    window.mouse_move(cmd_Beenden);
+    for (const std::string& path : kDefault) EXPECT_EQ(screen.platform.load_count(path), 0);
+    EXPECT_EQ(screen.platform.load_count(kHover[3]), 0);
+    EXPECT_EQ(screen.platform.load_count(kHover[2]), 1);
+
+    // Released away from the button: no click, and the background has its moves back.
+    window.release(Picture1, held);
+    EXPECT_EQ(window.shown_picture(cmd_NachInst), kHover[2]);
+    EXPECT_EQ(screen.platform.window_count(), 1u);
+    window.mouse_move(Picture1);
+    EXPECT_EQ(shown(window), (std::vector<std::string>(std::begin(kDefault), std::end(kDefault))));
+  }
+}
+
+TEST(hover, the_capture_lasts_until_the_last_held_mouse_button_is_released) {
   medium::StartScreen screen;
   headless::Window& window = screen.open();
-  ASSERT_TRUE(window.press(cmd_NachInst));
-  EXPECT_EQ(window.shown_picture(cmd_NachInst), embedded("nach_inst_pressed"));
+  ASSERT_TRUE(window.press(cmd_Inst, headless::MouseButton::Right));
+  ASSERT_TRUE(window.press(Picture1, headless::MouseButton::Middle));
+  window.release(Picture1, headless::MouseButton::Right);
   window.mouse_move(Picture1);
-  window.mouse_move(cmd_Beenden);
-  for (const std::string& path : kDefault) EXPECT_EQ(screen.platform.load_count(path), 0);
-  EXPECT_EQ(screen.platform.load_count(kHover[3]), 0);
-  EXPECT_EQ(screen.platform.load_count(kHover[2]), 1);
+  EXPECT_EQ(screen.platform.load_count(kDefault[1]), 0) << "the middle button still holds it";
+  window.release(Picture1, headless::MouseButton::Middle);
+  window.mouse_move(Picture1);
+  EXPECT_EQ(screen.platform.load_count(kDefault[1]), 1);
+}
 
-  // Released away from the button: no click, and the background has its moves back.
-  window.release(Picture1);
-  EXPECT_EQ(window.shown_picture(cmd_NachInst), kHover[2]);
-  EXPECT_EQ(screen.platform.window_count(), 1u);
+// As a standard button: pushed only by the left mouse button, and only while the pointer is
+// over it; the right and middle buttons never click.
+TEST(hover, a_held_button_shows_its_pressed_picture_only_while_the_pointer_is_over_it) {
+  medium::StartScreen screen;
+  headless::Window& window = screen.open();
+  const std::string pressed = embedded("nach_inst_pressed");
+  ASSERT_TRUE(window.press(cmd_NachInst));
+  EXPECT_EQ(window.shown_picture(cmd_NachInst), pressed);
   window.mouse_move(Picture1);
-  EXPECT_EQ(shown(window), (std::vector<std::string>(std::begin(kDefault), std::end(kDefault))));
+  EXPECT_EQ(window.shown_picture(cmd_NachInst), kHover[2]);
+  window.mouse_move(cmd_NachInst);
+  EXPECT_EQ(window.shown_picture(cmd_NachInst), pressed);
+  window.release(Picture1);
+
+  for (headless::MouseButton other : {headless::MouseButton::Right, headless::MouseButton::Middle}) {
+    ASSERT_TRUE(window.press(cmd_NachInst, other));
+    EXPECT_EQ(window.shown_picture(cmd_NachInst), kHover[2]);
+    window.release(cmd_NachInst, other);
+  }
+  EXPECT_EQ(screen.platform.window_count(), 1u) << "no document window: nothing clicked";
 }
 
 TEST(hover, a_missing_or_unreadable_bitmap_leaves_only_its_button_as_it_was) {
