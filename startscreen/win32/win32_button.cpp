@@ -136,7 +136,7 @@ void GraphicalButton::paint() {
     // Centred on the face; a face narrower than the picture cuts off its right edge.
     const int x = std::max(0, (width - picture->width()) / 2);
     const int y = std::max(0, (height - picture->height()) / 2);
-    draw_picture(buffer.get(), *picture, x, y, use_mask_color_);
+    draw_picture(buffer.get(), *picture, x, y, face, use_mask_color_);
   }
   if (GetFocus() == hwnd_) {
     RECT focus = face;

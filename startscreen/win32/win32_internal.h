@@ -53,27 +53,36 @@ class ComPtr {
   T* ptr_ = nullptr;
 };
 
-// A device-dependent bitmap with its size.
+// A device-dependent bitmap with its size and its mask: one bit a pixel, set where the
+// picture has forms::kDefaultMaskColor. The mask is made once, at loading, not at every repaint.
 class Win32Picture final : public forms::Picture {
  public:
-  Win32Picture(UniqueBitmap bitmap, int width, int height)
-      : bitmap_(std::move(bitmap)), width_(width), height_(height) {}
+  Win32Picture(UniqueBitmap bitmap, UniqueBitmap mask, int width, int height)
+      : bitmap_(std::move(bitmap)), mask_(std::move(mask)), width_(width), height_(height) {}
   HBITMAP bitmap() const { return bitmap_.get(); }
+  HBITMAP mask() const { return mask_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
 
  private:
-  UniqueBitmap bitmap_;
+  UniqueBitmap bitmap_, mask_;
   int width_, height_;
 };
 
-// Null when the data is no BMP file that the system can read.
+// Larger than any screen the start screen is shown on: a picture file that declares more
+// pixels a side is refused before the system allocates and decodes it.
+inline constexpr int kMaxPictureSide = 4096;
+
+// Null when the data is no BMP file that the system can read; a file also when it declares
+// a side longer than kMaxPictureSide.
 std::shared_ptr<const Win32Picture> picture_from_memory(const forms::EmbeddedBitmap& bmp);
 std::shared_ptr<const Win32Picture> picture_from_file(const std::wstring& path);
 
-// Draws `picture` with its top-left corner at x, y; with `use_mask_color` the pixels of
-// forms::kDefaultMaskColor are left out, so that whatever `dc` holds there shows through.
-void draw_picture(HDC dc, const Win32Picture& picture, int x, int y, bool use_mask_color);
+// Draws `picture` with its top-left corner at x, y, touching only the pixels inside `clip`;
+// with `use_mask_color` the pixels of forms::kDefaultMaskColor are left out, so that
+// whatever `dc` holds there shows through.
+void draw_picture(HDC dc, const Win32Picture& picture, int x, int y, const RECT& clip,
+                  bool use_mask_color);
 
 inline int twips_to_pixels(double twips) {
   return static_cast<int>(twips / forms::kTwipsPerPixel + (twips < 0 ? -0.5 : 0.5));

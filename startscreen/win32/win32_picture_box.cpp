@@ -36,7 +36,7 @@ LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {
 void PictureBox::paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
-  if (picture_) draw_picture(dc, *picture_, 0, 0, false);
+  if (picture_) draw_picture(dc, *picture_, 0, 0, ps.rcPaint, false);
   EndPaint(hwnd_, &ps);
 }
 

@@ -1,0 +1,97 @@
+// One repaint of a masked 253 x 33 button face, with a picture of the face's size and with
+// one of the largest size a picture file may have: a repaint should cost the same for both,
+// since it copies only what the face shows.
+//
+//   wine picture_bench.exe
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "win32_internal.h"
+
+namespace {
+
+constexpr int kFaceWidth = 253, kFaceHeight = 33;
+
+void put(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+// A 24-bit BMP file in memory, striped with the mask colour as the button pictures are.
+std::vector<unsigned char> striped_bmp(int width, int height) {
+  constexpr std::uint32_t kHeaders = 54;  // file header and info header
+  const auto row = static_cast<std::uint32_t>((width * 3 + 3) / 4 * 4);
+  const std::uint32_t size = kHeaders + row * static_cast<std::uint32_t>(height);
+  std::vector<unsigned char> file;
+  file.reserve(size);
+  put(file, 0x4D42, 2);
+  put(file, size, 4);
+  put(file, 0, 4);
+  put(file, kHeaders, 4);
+  put(file, 40, 4);
+  put(file, static_cast<std::uint32_t>(width), 4);
+  put(file, static_cast<std::uint32_t>(height), 4);
+  put(file, 1, 2);
+  put(file, 24, 2);
+  for (int field = 0; field < 6; ++field) put(file, 0, 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      put(file, (x / 8) % 2 == 0 ? forms::kDefaultMaskColor : 0x2050A0, 3);
+    while ((file.size() - kHeaders) % 4 != 0) file.push_back(0);
+  }
+  return file;
+}
+
+double microseconds_per_repaint(const win32::Win32Picture& picture, HDC face_dc) {
+  const RECT face{0, 0, kFaceWidth, kFaceHeight};
+  const int x = std::max(0, (kFaceWidth - picture.width()) / 2);
+  const int y = std::max(0, (kFaceHeight - picture.height()) / 2);
+  const auto repaint = [&] { win32::draw_picture(face_dc, picture, x, y, face, true); };
+  for (int warm_up = 0; warm_up < 20; ++warm_up) repaint();
+  GdiFlush();
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  long repaints = 0;
+  // At least half a second and a thousand repaints, whichever lasts longer.
+  while (repaints < 1000 || Clock::now() - start < std::chrono::milliseconds(500)) {
+    for (int i = 0; i < 100; ++i) repaint();
+    GdiFlush();
+    repaints += 100;
+  }
+  const std::chrono::duration<double, std::micro> spent = Clock::now() - start;
+  return spent.count() / static_cast<double>(repaints);
+}
+
+}  // namespace
+
+int main() {
+  HDC screen = GetDC(nullptr);
+  win32::UniqueDc face_dc(CreateCompatibleDC(screen));
+  win32::UniqueBitmap face(CreateCompatibleBitmap(screen, kFaceWidth, kFaceHeight));
+  ReleaseDC(nullptr, screen);
+  if (!face_dc || !face) {
+    std::fprintf(stderr, "picture_bench: no face to draw on\n");
+    return 1;
+  }
+  const HGDIOBJ old = SelectObject(face_dc.get(), face.get());
+  std::printf("one masked repaint of a %d x %d face\n", kFaceWidth, kFaceHeight);
+  const int sides[][2] = {{250, 32}, {win32::kMaxPictureSide, win32::kMaxPictureSide}};
+  int status = 0;
+  for (const auto& side : sides) {
+    const std::vector<unsigned char> file = striped_bmp(side[0], side[1]);
+    const auto picture = win32::picture_from_memory({"bench", file.data(), file.size()});
+    if (!picture) {
+      std::fprintf(stderr, "picture_bench: the %d x %d picture does not load\n", side[0],
+                   side[1]);
+      status = 1;
+      continue;
+    }
+    std::printf("  picture %4d x %-4d  %8.2f us\n", side[0], side[1],
+                microseconds_per_repaint(*picture, face_dc.get()));
+  }
+  SelectObject(face_dc.get(), old);
+  return status;
+}
