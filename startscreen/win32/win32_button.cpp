@@ -54,20 +54,35 @@ LRESULT GraphicalButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_LBUTTONDOWN:
       SetFocus(hwnd_);
       SetCapture(hwnd_);
-      set_pushed(true);
+      left_held_ = true;
+      set_pushed(pointer_inside(hwnd_, lparam));
       return 0;
+    // Any other button held over the face also keeps every mouse move here, but neither
+    // pushes the button nor clicks it.
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+      SetCapture(hwnd_);
+      return message == WM_XBUTTONDOWN ? TRUE : 0;
     case WM_MOUSEMOVE:
-      if (GetCapture() == hwnd_) set_pushed(pointer_inside(hwnd_, lparam));
+      if (left_held_) set_pushed(pointer_inside(hwnd_, lparam));
       events_.mouse_move(id_);
       return 0;
-    case WM_LBUTTONUP:
-      if (GetCapture() == hwnd_) {
-        const bool click = pointer_inside(hwnd_, lparam);
-        ReleaseCapture();
-        if (click) events_.click(id_);
-      }
+    case WM_LBUTTONUP: {
+      const bool click = left_held_ && pointer_inside(hwnd_, lparam);
+      left_held_ = false;
+      set_pushed(false);
+      release_capture_when_no_button_is_held(wparam);
+      if (click) events_.click(id_);
       return 0;
+    }
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+      release_capture_when_no_button_is_held(wparam);
+      return message == WM_XBUTTONUP ? TRUE : 0;
     case WM_CAPTURECHANGED:
+      left_held_ = false;
       set_pushed(false);
       return 0;
     case WM_GETDLGCODE: {
@@ -107,6 +122,12 @@ LRESULT GraphicalButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+// The key state of a button message: which mouse buttons are still down after it.
+void GraphicalButton::release_capture_when_no_button_is_held(WPARAM keys) {
+  constexpr WPARAM kMouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+  if ((keys & kMouseButtons) == 0 && GetCapture() == hwnd_) ReleaseCapture();
 }
 
 void GraphicalButton::set_pushed(bool pushed) {

@@ -28,8 +28,9 @@ class PictureBox {
 };
 
 // A button drawn from its normal, pressed and disabled pictures. Disabled, it takes no
-// input, so the system hands its mouse moves to the window under it. Held down by the
-// mouse, it captures the mouse and gets every move until the mouse button is released.
+// input, so the system hands its mouse moves to the window under it. While any mouse button
+// that went down on it is held, it captures the mouse and gets every move. Only the left
+// button pushes it, and only while the pointer is over it, as a standard button does.
 class GraphicalButton {
  public:
   GraphicalButton(HWND parent, const forms::ControlLayout& layout, forms::ControlId id,
@@ -46,10 +47,12 @@ class GraphicalButton {
   const Win32Picture* face_picture() const;
   void paint();
   void set_pushed(bool pushed);
+  void release_capture_when_no_button_is_held(WPARAM keys);
 
   std::shared_ptr<const Win32Picture> normal_, down_, disabled_;
   bool use_mask_color_;
   bool pushed_ = false;         // shows the pressed picture
+  bool left_held_ = false;      // the left mouse button went down on this button
   bool key_held_ = false;       // the space bar went down on this button
   forms::ControlId id_;
   forms::WindowEvents& events_;

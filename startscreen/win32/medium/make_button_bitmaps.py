@@ -6,8 +6,9 @@ Usage: make_button_bitmaps.py <folder>
 Each is a 250 x 32 picture, 24 bits per pixel, with a German caption. Default and
 hover pictures differ in their background colour, so that a test reading pixels back
 from the screen can tell them apart: every pixel of rows 2 to 7 between columns 6 and
-243 shows the plain background. The pictures of the two buttons that leave their mask
-colour transparent get that colour in their rounded-off corners.
+243 shows the plain background. Every picture has the mask colour in its rounded-off
+corners: the two buttons that leave that colour transparent show their face there, the
+other two draw it.
 """
 
 import struct
@@ -22,12 +23,12 @@ MASK = (0xC0, 0xC0, 0xC0)
 DEFAULT = ((112, 32, 144), (255, 255, 255))
 HOVER = ((255, 230, 0), (32, 32, 32))
 
-# (file name stem, caption, corners in the mask colour)
+# (file name stem, caption)
 BUTTONS = [
-    ("button_vor_inst", "Vor Installation", True),
-    ("button_addn_inst", "Installieren", False),
-    ("button_nach_inst", "Nach Installation", False),
-    ("button_beenden", "Beenden", True),
+    ("button_vor_inst", "Vor Installation"),
+    ("button_addn_inst", "Installieren"),
+    ("button_nach_inst", "Nach Installation"),
+    ("button_beenden", "Beenden"),
 ]
 
 # 5 x 7 glyphs, drawn twice their size.
@@ -76,7 +77,7 @@ def outside_corner(x, y):
     return (x - cx) ** 2 + (y - cy) ** 2 > CORNER_RADIUS ** 2
 
 
-def picture(text, colours, masked_corners):
+def picture(text, colours):
     background, ink = colours
     edge = tuple(c * 3 // 5 for c in background)
     covered = caption_pixels(text)
@@ -84,7 +85,7 @@ def picture(text, colours, masked_corners):
     for y in range(HEIGHT):
         row = []
         for x in range(WIDTH):
-            if masked_corners and outside_corner(x, y):
+            if outside_corner(x, y):
                 row.append(MASK)
             elif (x, y) in covered:
                 row.append(ink)
@@ -110,9 +111,9 @@ def bmp(rows):
 
 def main(folder):
     folder.mkdir(parents=True, exist_ok=True)
-    for stem, text, masked in BUTTONS:
+    for stem, text in BUTTONS:
         for suffix, colours in (("default", DEFAULT), ("mouseover", HOVER)):
-            (folder / f"{stem}_{suffix}.bmp").write_bytes(bmp(picture(text, colours, masked)))
+            (folder / f"{stem}_{suffix}.bmp").write_bytes(bmp(picture(text, colours)))
 
 
 if __name__ == "__main__":

@@ -85,6 +85,41 @@ void send(INPUT input) {
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
+// The screen's pixels in `area`, top row first.
+std::vector<COLORREF> screen_pixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP copy = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(memory, copy);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  std::vector<COLORREF> pixels;
+  const auto* bgra = static_cast<const unsigned char*>(bits);
+  for (int i = 0; i < width * height; ++i, bgra += 4) pixels.push_back(RGB(bgra[2], bgra[1], bgra[0]));
+  SelectObject(memory, old);
+  DeleteObject(copy);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// The dotted rectangle that the focused button draws 3 pixels inside its face.
+bool on_focus_rectangle(int x, int y, int width, int height) {
+  const int right = width - 4, bottom = height - 4;
+  const bool across = (y == 3 || y == bottom) && x >= 3 && x <= right;
+  const bool down = (x == 3 || x == right) && y >= 3 && y <= bottom;
+  return across || down;
+}
+
 INPUT mouse_input(POINT screen, DWORD flags) {
   // Absolute coordinates run from 0 to 65535 across the primary screen.
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -228,19 +263,21 @@ bool Panel::wait_for_exit(DWORD* exit_code) {
 bool Panel::shows(Button b, const Picture& picture) const {
   RECT face;
   GetWindowRect(buttons_[b], &face);
-  const int left = face.left + std::max(0L, (face.right - face.left - picture.width) / 2);
-  const int top = face.top + std::max(0L, (face.bottom - face.top - picture.height) / 2);
-  HDC screen = GetDC(nullptr);
-  bool same = true;
-  for (int y : {4, 12, 20, 27}) {
-    for (int x : {12, 60, 125, 190, 236}) {
-      const COLORREF expected = picture.at(x, y);
-      if (expected == RGB(0xC0, 0xC0, 0xC0)) continue;
-      if (GetPixel(screen, left + x, top + y) != expected) same = false;
+  const int width = face.right - face.left, height = face.bottom - face.top;
+  const int left = std::max(0, (width - picture.width) / 2);
+  const int top = std::max(0, (height - picture.height) / 2);
+  const std::vector<COLORREF> screen = screen_pixels(face);
+  const COLORREF face_colour = GetSysColor(COLOR_BTNFACE);
+  for (int y = 0; y < std::min(picture.height, height - top); ++y) {
+    for (int x = 0; x < std::min(picture.width, width - left); ++x) {
+      const int face_x = left + x, face_y = top + y;
+      if (on_focus_rectangle(face_x, face_y, width, height)) continue;
+      COLORREF expected = picture.at(x, y);
+      if (expected == kMaskColour && uses_mask_colour(b)) expected = face_colour;
+      if (screen[static_cast<std::size_t>(face_y * width + face_x)] != expected) return false;
     }
   }
-  ReleaseDC(nullptr, screen);
-  return same;
+  return true;
 }
 
 bool Panel::comes_to_show(Button b, const Picture& picture) const {
@@ -249,9 +286,9 @@ bool Panel::comes_to_show(Button b, const Picture& picture) const {
 
 void move_mouse(POINT screen) { send(mouse_input(screen, 0)); }
 
-void press_mouse(POINT screen) { send(mouse_input(screen, MOUSEEVENTF_LEFTDOWN)); }
+void press_mouse(POINT screen, DWORD down) { send(mouse_input(screen, down)); }
 
-void release_mouse(POINT screen) { send(mouse_input(screen, MOUSEEVENTF_LEFTUP)); }
+void release_mouse(POINT screen, DWORD up) { send(mouse_input(screen, up)); }
 
 void click_at(POINT screen) {
   move_mouse(screen);

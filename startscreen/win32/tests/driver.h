@@ -58,6 +58,10 @@ inline Picture read_bmp(const forms::EmbeddedBitmap& bmp) { return read_bmp(bmp.
 
 enum Button { VorInst, Inst, NachInst, Beenden };
 
+// The toolkit's default mask colour; cmd_VorInst and cmd_Beenden leave it transparent.
+inline constexpr COLORREF kMaskColour = RGB(0xC0, 0xC0, 0xC0);
+inline bool uses_mask_colour(Button b) { return b == VorInst || b == Beenden; }
+
 // WelcomePanel.exe started from a medium, and its start form once it is on screen.
 class Panel {
  public:
@@ -73,8 +77,9 @@ class Panel {
   HWND find_window(const std::wstring& caption) const;
   // True once the program has ended, with its exit code.
   bool wait_for_exit(DWORD* exit_code);
-  // Whether the button's face shows `picture` (centred on the face as the program draws
-  // it), at points spread over the picture; mask-coloured pixels are skipped.
+  // Whether the button's face shows `picture`, centred on the face as the program draws it,
+  // every pixel that the face holds but its focus rectangle: where a masked button's picture
+  // has the mask colour, the face's own colour.
   bool shows(Button b, const Picture& picture) const;
   // The same, polled for a while: drawing follows input and start-up with a delay.
   bool comes_to_show(Button b, const Picture& picture) const;
@@ -89,8 +94,9 @@ class Panel {
 // Real input at screen coordinates.
 void move_mouse(POINT screen);
 void click_at(POINT screen);
-void press_mouse(POINT screen);
-void release_mouse(POINT screen);
+// The left button, or the one that the MOUSEEVENTF_*DOWN and *UP flags name.
+void press_mouse(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN);
+void release_mouse(POINT screen, DWORD up = MOUSEEVENTF_LEFTUP);
 void press_key(WORD virtual_key);
 POINT centre_of(HWND window);
 POINT client_point(HWND window, int x, int y);

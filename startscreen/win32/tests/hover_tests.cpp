@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "driver.h"
 
 namespace {
@@ -42,6 +44,20 @@ TEST_F(Hover, AButtonShowsItsHoverBitmapAndTheBackgroundResetsAllFour) {
   }
 }
 
+// Every medium bitmap has the mask colour in its corners: cmd_VorInst and cmd_Beenden show
+// their face there, cmd_Inst and cmd_NachInst draw the grey.
+TEST_F(Hover, OnlyTheMaskedButtonsLeaveTheMaskColourTransparent) {
+  start();
+  ASSERT_NE(GetSysColor(COLOR_BTNFACE), kMaskColour) << "the face would not show";
+  move_mouse(background());
+  for (Button b : {VorInst, Inst, NachInst, Beenden}) {
+    SCOPED_TRACE(b);
+    const auto& pixels = default_[b].pixels;
+    ASSERT_NE(std::count(pixels.begin(), pixels.end(), kMaskColour), 0);
+    EXPECT_TRUE(shows(b, default_[b]));
+  }
+}
+
 TEST_F(Hover, MovesOverADisabledButtonReachTheBackground) {
   start({/*vor_inst=*/false});
   move_mouse(centre_of(panel_->button(Inst)));
@@ -64,6 +80,28 @@ TEST_F(Hover, AHeldButtonGetsTheMovesUntilReleased) {
       << "released outside: no click";
   move_mouse(background());
   EXPECT_TRUE(shows(NachInst, default_[NachInst]));
+}
+
+TEST_F(Hover, TheRightAndMiddleMouseButtonsHoldAButtonToo) {
+  start();
+  const struct {
+    DWORD down, up;
+  } buttons[] = {{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                 {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
+  for (const auto& held : buttons) {
+    SCOPED_TRACE(held.down);
+    move_mouse(centre_of(panel_->button(Inst)));
+    press_mouse(centre_of(panel_->button(Inst)), held.down);
+    move_mouse(background());
+    move_mouse(client_point(panel_->form(), 90, 110));
+    EXPECT_TRUE(shows(Inst, hover_[Inst]));
+    EXPECT_FALSE(panel_->shows(Inst, default_[Inst]));
+    release_mouse(client_point(panel_->form(), 90, 110), held.up);
+    move_mouse(background());
+    EXPECT_TRUE(shows(Inst, default_[Inst]));
+  }
+  // Neither button clicked: no setup program was started.
+  EXPECT_TRUE(medium_->setup_records().empty());
 }
 
 }  // namespace
