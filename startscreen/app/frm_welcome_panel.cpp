@@ -1,15 +1,11 @@
 #include "app/frm_welcome_panel.h"
 
-#include "app/file_exists.h"
 #include "app/folders.h"
 #include "app/layouts.h"
 
 namespace startscreen {
 
 namespace {
-
-// SW_SHOWMINIMIZED: the setup program opens minimized and active.
-constexpr int kShowMinimized = 2;
 
 constexpr const char* kVorInstHover = "Images\\button_vor_inst_mouseover.bmp";
 constexpr const char* kVorInstDefault = "Images\\button_vor_inst_default.bmp";
@@ -41,7 +37,11 @@ void frm_WelcomePanel::on_load() {
   if (!FileExists(sAppPath + "NachInst.pdf")) cmd_NachInst.set_enabled(false);
 }
 
-bool frm_WelcomePanel::FileExists(std::string path) { return file_exists(platform(), path); }
+// True only for a file: a folder or a volume label of that name does not count, and a failed
+// query means that the file is absent.
+bool frm_WelcomePanel::FileExists(std::string path) {
+  return platform().entry_kind(path) == forms::EntryKind::File;
+}
 
 void frm_WelcomePanel::on_click(forms::ControlId control) {
   switch (control) {
@@ -88,7 +88,7 @@ void frm_WelcomePanel::show_document(const char* name, const char* caption) {
 void frm_WelcomePanel::cmd_Inst_Click() {
   if (sParentPath.empty()) return;
   // A failed start leaves the start screen as it is; there is nothing better to offer.
-  platform().start_program(sParentPath + "Setup.exe", kShowMinimized);
+  platform().start_program(sParentPath + "Setup.exe", forms::StartWindow::MinimizedActive);
 }
 
 void frm_WelcomePanel::cmd_Beenden_Click() { unload(); }

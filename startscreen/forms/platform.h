@@ -114,19 +114,30 @@ class NativeWindow {
   virtual void show(bool modal) = 0;
 };
 
+// What a path names. Read-only, hidden, system and the like play no part: such a file is
+// a file all the same.
+enum class EntryKind { File, Folder, VolumeLabel };
+
+// How a started program shows its first window.
+enum class StartWindow {
+  NormalActive,
+  MinimizedActive,
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
 
   // The folder of the running program; it may or may not end in a backslash.
   virtual std::string program_folder() = 0;
-  // The attributes of a file or folder; nullopt when the query fails.
-  virtual std::optional<std::uint32_t> file_attributes(const std::string& path) = 0;
+  // What the path names; nullopt when the query fails for whatever reason (nothing there,
+  // no valid path, a medium that cannot be read, access refused).
+  virtual std::optional<EntryKind> entry_kind(const std::string& path) = 0;
   // A picture read from a BMP file; null when it cannot be read.
   virtual PicturePtr load_picture(const std::string& path) = 0;
   // Starts a program by its full path, without arguments and without waiting for it.
   // False when it could not be started.
-  virtual bool start_program(const std::string& path, int show_window) = 0;
+  virtual bool start_program(const std::string& path, StartWindow window) = 0;
 
   virtual std::unique_ptr<NativeWindow> create_window(const FormLayout& layout,
                                                       WindowEvents& events) = 0;

@@ -168,12 +168,12 @@ bool Window::resize(float outer_width, float outer_height) {
   return true;
 }
 
-void HeadlessPlatform::add_file(const std::string& path, std::uint32_t attributes) {
-  files_[folded(path)] = File{attributes, true};
+void HeadlessPlatform::add_entry(const std::string& path, forms::EntryKind kind) {
+  files_[folded(path)] = File{kind, true};
 }
 
 void HeadlessPlatform::add_unreadable_file(const std::string& path) {
-  files_[folded(path)] = File{kAttributeArchive, false};
+  files_[folded(path)] = File{forms::EntryKind::File, false};
 }
 
 void HeadlessPlatform::remove(const std::string& path) { files_.erase(folded(path)); }
@@ -190,23 +190,23 @@ const Window* HeadlessPlatform::modal_window() const {
   return nullptr;
 }
 
-std::optional<std::uint32_t> HeadlessPlatform::file_attributes(const std::string& path) {
+std::optional<forms::EntryKind> HeadlessPlatform::entry_kind(const std::string& path) {
   auto found = files_.find(folded(path));
   if (found == files_.end()) return std::nullopt;
-  return found->second.attributes;
+  return found->second.kind;
 }
 
 forms::PicturePtr HeadlessPlatform::load_picture(const std::string& path) {
   picture_loads_.push_back(path);
   auto found = files_.find(folded(path));
   if (found == files_.end() || !found->second.picture ||
-      (found->second.attributes & kAttributeDirectory) != 0)
+      found->second.kind != forms::EntryKind::File)
     return nullptr;
   return std::make_shared<Picture>(path);
 }
 
-bool HeadlessPlatform::start_program(const std::string& path, int show_window) {
-  started_.push_back(StartedProgram{path, show_window});
+bool HeadlessPlatform::start_program(const std::string& path, forms::StartWindow window) {
+  started_.push_back(StartedProgram{path, window});
   return !starts_fail_;
 }
 

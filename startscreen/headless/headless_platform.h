@@ -28,13 +28,6 @@ namespace headless {
 inline constexpr float kFrameWidth = 240.0f;
 inline constexpr float kFrameHeight = 585.0f;
 
-inline constexpr std::uint32_t kAttributeReadOnly = 0x01;
-inline constexpr std::uint32_t kAttributeHidden = 0x02;
-inline constexpr std::uint32_t kAttributeSystem = 0x04;
-inline constexpr std::uint32_t kAttributeVolumeLabel = 0x08;
-inline constexpr std::uint32_t kAttributeDirectory = 0x10;
-inline constexpr std::uint32_t kAttributeArchive = 0x20;
-
 // A picture that only knows where it came from.
 class Picture : public forms::Picture {
  public:
@@ -49,7 +42,7 @@ enum class MouseButton { Left, Right, Middle };
 
 struct StartedProgram {
   std::string path;
-  int show_window;
+  forms::StartWindow window;
 };
 
 // One browser control, as the program left it.
@@ -140,8 +133,9 @@ class HeadlessPlatform : public forms::Platform {
  public:
   // The file system. Paths are Windows paths, compared without regard to letter case.
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
-  void add_file(const std::string& path, std::uint32_t attributes = kAttributeArchive);
-  void add_folder(const std::string& path) { add_file(path, kAttributeDirectory); }
+  void add_entry(const std::string& path, forms::EntryKind kind);
+  void add_file(const std::string& path) { add_entry(path, forms::EntryKind::File); }
+  void add_folder(const std::string& path) { add_entry(path, forms::EntryKind::Folder); }
   // A file that exists but holds no readable picture.
   void add_unreadable_file(const std::string& path);
   void remove(const std::string& path);
@@ -165,16 +159,16 @@ class HeadlessPlatform : public forms::Platform {
   std::size_t queued() const { return queue_.size(); }
 
   std::string program_folder() override { return program_folder_; }
-  std::optional<std::uint32_t> file_attributes(const std::string& path) override;
+  std::optional<forms::EntryKind> entry_kind(const std::string& path) override;
   forms::PicturePtr load_picture(const std::string& path) override;
-  bool start_program(const std::string& path, int show_window) override;
+  bool start_program(const std::string& path, forms::StartWindow window) override;
   std::unique_ptr<forms::NativeWindow> create_window(const forms::FormLayout& layout,
                                                      forms::WindowEvents& events) override;
   void run_until(const std::function<bool()>& done) override;
 
  private:
   struct File {
-    std::uint32_t attributes;
+    forms::EntryKind kind;
     bool picture;
   };
 

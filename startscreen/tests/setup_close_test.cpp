@@ -32,7 +32,7 @@ TEST(install_button, starts_setup_from_the_folder_above_minimized) {
     EXPECT_TRUE(window.click(cmd_Inst));
     ASSERT_EQ(screen.platform.started_programs().size(), 1u);
     EXPECT_EQ(screen.platform.started_programs()[0].path, std::string(c.parent_folder) + "Setup.exe");
-    EXPECT_EQ(screen.platform.started_programs()[0].show_window, 2);
+    EXPECT_EQ(screen.platform.started_programs()[0].window, forms::StartWindow::MinimizedActive);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/folders.h"
@@ -10,12 +11,7 @@
 namespace {
 
 using namespace startscreen::welcome_panel;
-using headless::kAttributeArchive;
-using headless::kAttributeDirectory;
-using headless::kAttributeHidden;
-using headless::kAttributeReadOnly;
-using headless::kAttributeSystem;
-using headless::kAttributeVolumeLabel;
+using forms::EntryKind;
 
 constexpr forms::ControlId kButtons[] = {cmd_VorInst, cmd_Inst, cmd_NachInst, cmd_Beenden};
 
@@ -71,7 +67,7 @@ TEST(start_form, in_a_root_folder_has_no_folder_above_and_no_setup_to_start) {
 
 struct FileCase {
   const char* what;
-  std::vector<std::pair<const char*, std::uint32_t>> changes;  // 0: remove the path
+  std::vector<std::pair<const char*, std::optional<EntryKind>>> changes;  // none: removed
   bool vor_inst, inst, nach_inst;
 };
 
@@ -81,29 +77,27 @@ TEST(start_form, disables_each_button_whose_file_is_missing) {
   const char* setup = "D:\\Medium\\Setup.exe";
   const FileCase cases[] = {
       {"all present", {}, true, true, true},
-      {"VorInst.pdf missing", {{vor, 0}}, false, true, true},
-      {"NachInst.pdf missing", {{nach, 0}}, true, true, false},
-      {"Setup.exe missing", {{setup, 0}}, true, false, true},
-      {"none present", {{vor, 0}, {nach, 0}, {setup, 0}}, false, false, false},
+      {"VorInst.pdf missing", {{vor, std::nullopt}}, false, true, true},
+      {"NachInst.pdf missing", {{nach, std::nullopt}}, true, true, false},
+      {"Setup.exe missing", {{setup, std::nullopt}}, true, false, true},
+      {"none present", {{vor, std::nullopt}, {nach, std::nullopt}, {setup, std::nullopt}}, false,
+       false, false},
       {"folders named like the files",
-       {{vor, kAttributeDirectory}, {nach, kAttributeDirectory}, {setup, kAttributeDirectory}},
-       false, false, false},
+       {{vor, EntryKind::Folder}, {nach, EntryKind::Folder}, {setup, EntryKind::Folder}}, false,
+       false, false},
       {"volume labels named like the files",
-       {{vor, kAttributeVolumeLabel}, {setup, kAttributeVolumeLabel | kAttributeArchive}},
-       false, false, true},
-      {"hidden, read-only and system files",
-       {{vor, kAttributeHidden}, {nach, kAttributeReadOnly}, {setup, kAttributeSystem}},
-       true, true, true},
+       {{vor, EntryKind::VolumeLabel}, {setup, EntryKind::VolumeLabel}}, false, false, true},
       {"Setup.exe beside the program, not above",
-       {{setup, 0}, {"D:\\Medium\\Start\\Setup.exe", kAttributeArchive}}, true, false, true},
-      {"Images missing", {{"D:\\Medium\\Start\\Images", 0}}, true, true, true},
+       {{setup, std::nullopt}, {"D:\\Medium\\Start\\Setup.exe", EntryKind::File}}, true, false,
+       true},
+      {"Images missing", {{"D:\\Medium\\Start\\Images", std::nullopt}}, true, true, true},
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.what);
     medium::StartScreen screen;
-    for (const auto& [path, attributes] : c.changes) {
-      if (attributes == 0) screen.platform.remove(path);
-      else screen.platform.add_file(path, attributes);
+    for (const auto& [path, kind] : c.changes) {
+      if (kind) screen.platform.add_entry(path, *kind);
+      else screen.platform.remove(path);
     }
     headless::Window& window = screen.open();
     EXPECT_EQ(window.enabled(cmd_VorInst), c.vor_inst);

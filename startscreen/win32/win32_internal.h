@@ -14,6 +14,10 @@
 
 namespace win32 {
 
+// The platform's typed values as Windows gives and takes them.
+forms::EntryKind entry_kind_of(DWORD attributes);
+int show_command(forms::StartWindow window);
+
 // Texts are UTF-8 inside the program and UTF-16 at every Windows call.
 std::wstring widen(const std::string& utf8);
 std::string narrow(const std::wstring& utf16);

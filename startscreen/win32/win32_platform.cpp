@@ -9,11 +9,11 @@ namespace {
 class Win32Platform final : public forms::Platform {
  public:
   std::string program_folder() override;
-  std::optional<std::uint32_t> file_attributes(const std::string& path) override;
+  std::optional<forms::EntryKind> entry_kind(const std::string& path) override;
   forms::PicturePtr load_picture(const std::string& path) override {
     return picture_from_file(widen(path));
   }
-  bool start_program(const std::string& path, int show_window) override;
+  bool start_program(const std::string& path, forms::StartWindow window) override;
   std::unique_ptr<forms::NativeWindow> create_window(const forms::FormLayout& layout,
                                                      forms::WindowEvents& events) override {
     return create_native_window(layout, events, windows_);
@@ -45,14 +45,14 @@ std::string Win32Platform::program_folder() {
   return narrow(path);
 }
 
-std::optional<std::uint32_t> Win32Platform::file_attributes(const std::string& path) {
+std::optional<forms::EntryKind> Win32Platform::entry_kind(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(widen(path).c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-  return attributes;
+  return entry_kind_of(attributes);
 }
 
-bool Win32Platform::start_program(const std::string& path, int show_window) {
-  return win32::start_program(widen(path), show_window);
+bool Win32Platform::start_program(const std::string& path, forms::StartWindow window) {
+  return win32::start_program(widen(path), show_command(window));
 }
 
 void Win32Platform::run_until(const std::function<bool()>& done) {
@@ -75,6 +75,21 @@ void Win32Platform::run_until(const std::function<bool()>& done) {
 }
 
 }  // namespace
+
+forms::EntryKind entry_kind_of(DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return forms::EntryKind::Folder;
+  // FILE_ATTRIBUTE_VOLUME_LABEL: no longer named by the headers, still set by old media.
+  if (attributes & 0x08) return forms::EntryKind::VolumeLabel;
+  return forms::EntryKind::File;
+}
+
+int show_command(forms::StartWindow window) {
+  switch (window) {
+    case forms::StartWindow::NormalActive: return SW_SHOWNORMAL;
+    case forms::StartWindow::MinimizedActive: return SW_SHOWMINIMIZED;
+  }
+  return SW_SHOWNORMAL;
+}
 
 std::unique_ptr<forms::Platform> create_platform() { return std::make_unique<Win32Platform>(); }
 
