@@ -41,6 +41,7 @@ class Form : private WindowEvents {
 
   bool loaded() const { return window_ != nullptr; }
   // Builds the window from the layout and runs `on_load`; nothing when already loaded.
+  // When the platform cannot create the window, the form stays unloaded.
   void load();
   // Destroys the window and its controls. Safe from inside one of the window's own events.
   void unload();
@@ -68,7 +69,8 @@ class Form : private WindowEvents {
   friend class CommandButton;
   friend class WebBrowser;
 
-  NativeWindow& window();
+  // The window, loading it first; null when it cannot be created.
+  NativeWindow* window();
   void set_enabled(ControlId button, bool enabled);
   void set_picture(ControlId button, PicturePtr picture);
   Browser* browser(ControlId control);

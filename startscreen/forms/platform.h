@@ -139,6 +139,8 @@ class Platform {
   // False when it could not be started.
   virtual bool start_program(const std::string& path, StartWindow window) = 0;
 
+  // Null when the window cannot be created. The form then stays unloaded and every use of
+  // its window does nothing; a program whose start form cannot be created ends at once.
   virtual std::unique_ptr<NativeWindow> create_window(const FormLayout& layout,
                                                       WindowEvents& events) = 0;
   // Runs the event loop, one event at a time, until `done` holds.

@@ -212,6 +212,7 @@ bool HeadlessPlatform::start_program(const std::string& path, forms::StartWindow
 
 std::unique_ptr<forms::NativeWindow> HeadlessPlatform::create_window(
     const forms::FormLayout& layout, forms::WindowEvents& events) {
+  if (windows_fail_) return nullptr;
   windows_.push_back(std::make_unique<Window>(*this, layout, events, !browsers_fail_));
   return std::make_unique<NativeWindow>(*windows_.back());
 }

@@ -146,6 +146,8 @@ class HeadlessPlatform : public forms::Platform {
   const std::vector<StartedProgram>& started_programs() const { return started_; }
   void set_program_starts_fail(bool fail) { starts_fail_ = fail; }
   void set_browsers_fail(bool fail) { browsers_fail_ = fail; }
+  // Windows that cannot be created leave no record.
+  void set_windows_fail(bool fail) { windows_fail_ = fail; }
 
   std::size_t window_count() const { return windows_.size(); }
   // Windows in the order they were created.
@@ -178,6 +180,7 @@ class HeadlessPlatform : public forms::Platform {
   std::vector<StartedProgram> started_;
   bool starts_fail_ = false;
   bool browsers_fail_ = false;
+  bool windows_fail_ = false;
   std::vector<std::unique_ptr<Window>> windows_;
   std::deque<std::function<void()>> queue_;
 };

@@ -107,6 +107,17 @@ TEST(document_buttons, without_a_browser_control_the_window_still_opens_and_clos
   EXPECT_TRUE(start.mouse_move(cmd_Beenden));
 }
 
+TEST(document_buttons, without_a_window_the_click_returns_and_the_start_form_goes_on) {
+  medium::StartScreen screen;
+  headless::Window& start = screen.open();
+  screen.platform.set_windows_fail(true);
+  EXPECT_TRUE(start.click(cmd_VorInst));
+  EXPECT_EQ(screen.platform.window_count(), 1u);
+  screen.platform.set_windows_fail(false);
+  EXPECT_TRUE(start.click(cmd_Beenden));
+  EXPECT_EQ(screen.program.loaded_forms(), 0);
+}
+
 struct AddressCase {
   const char* program_folder;
   const char* address;

@@ -70,7 +70,7 @@ TEST_F(forms_layer, the_close_box_unloads_the_window_and_the_next_use_builds_a_n
   EXPECT_EQ(platform.window_count(), 2u);
   EXPECT_EQ(form.loads, 2);
   EXPECT_EQ(platform.window(1).caption(), "Test");
-  EXPECT_TRUE(platform.window(1).enabled(0) == false);
+  EXPECT_FALSE(platform.window(1).enabled(0));
 }
 
 TEST_F(forms_layer, a_modal_form_returns_once_closed_and_blocks_the_others_meanwhile) {
@@ -93,6 +93,26 @@ TEST_F(forms_layer, a_modal_form_returns_once_closed_and_blocks_the_others_meanw
 TEST_F(forms_layer, a_modal_form_with_nothing_left_to_do_fails_instead_of_hanging) {
   TestForm dialog(program);
   EXPECT_THROW(dialog.show_modal(), std::logic_error);
+}
+
+TEST_F(forms_layer, a_window_that_cannot_be_created_leaves_its_form_unloaded) {
+  platform.set_windows_fail(true);
+  TestForm form(program);
+  form.set_caption("caption");
+  form.button.set_enabled(false);
+  form.show();
+  form.show_modal();  // returns at once: there is nothing to wait for
+  EXPECT_FALSE(form.loaded());
+  EXPECT_EQ(form.loads, 0);
+  EXPECT_EQ(form.outer_width(), 0.0f);
+  EXPECT_EQ(program.loaded_forms(), 0);
+  program.run();  // no form loaded: ends at once
+
+  // A later use tries again.
+  platform.set_windows_fail(false);
+  form.show();
+  EXPECT_TRUE(form.loaded());
+  EXPECT_EQ(platform.window(0).caption_when_shown(), "Test");
 }
 
 TEST_F(forms_layer, a_buttons_picture_reaches_the_window_only_when_it_changes) {

@@ -79,6 +79,15 @@ TEST(program, ends_when_the_close_button_unloads_the_start_form) {
   EXPECT_EQ(platform.started_programs().size(), 1u);
 }
 
+TEST(program, ends_at_once_when_its_start_form_cannot_be_created) {
+  headless::HeadlessPlatform platform;
+  medium::lay_out(platform, medium::StartScreen::kFolder, "D:\\Medium\\");
+  platform.set_windows_fail(true);
+  startscreen::run(platform);
+  EXPECT_EQ(platform.window_count(), 0u);
+  EXPECT_TRUE(platform.started_programs().empty());
+}
+
 TEST(program, loads_its_start_form_before_showing_it) {
   medium::StartScreen screen;
   screen.platform.remove("D:\\Medium\\Start\\NachInst.pdf");

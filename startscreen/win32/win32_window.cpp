@@ -23,6 +23,7 @@ class Win32Window final : public forms::NativeWindow {
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
   ~Win32Window() override;
+  bool created() const { return hwnd_ != nullptr; }
 
   void set_caption(const std::string& caption) override {
     SetWindowTextW(hwnd_, widen(caption).c_str());
@@ -92,6 +93,8 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
   CreateWindowExW(ex_style, kClassName, widen(layout.caption).c_str(), style, x, y,
                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                   GetModuleHandleW(nullptr), this);
+  // A class that failed to register fails here too.
+  if (!hwnd_) return;
   registry_.add(hwnd_);
   for (std::size_t i = 0; i < controls_.size(); ++i)
     create_control(layout, static_cast<forms::ControlId>(i));
@@ -99,6 +102,7 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
 }
 
 Win32Window::~Win32Window() {
+  if (!hwnd_) return;
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   // Enabled again before this window goes, so that the system activates them in its place.
   for (HWND window : disabled_by_modal_)
@@ -203,7 +207,9 @@ std::vector<HWND> WindowRegistry::disable_all_but(HWND modal) const {
 std::unique_ptr<forms::NativeWindow> create_native_window(const forms::FormLayout& layout,
                                                           forms::WindowEvents& events,
                                                           WindowRegistry& registry) {
-  return std::make_unique<Win32Window>(layout, events, registry);
+  auto window = std::make_unique<Win32Window>(layout, events, registry);
+  if (!window->created()) return nullptr;
+  return window;
 }
 
 }  // namespace win32
