@@ -7,17 +7,11 @@
 
 namespace {
 
-tellerfeder_kx_a_fn entry() {
-  static const conecalc::loaded_plugin plugin(conecalc::program_folder() +
-                                              conecalc::library_file_name);
-  return plugin.entry();
-}
-
 // The texts hold no comma, so one list serves every iteration unchanged.
 void call(benchmark::State& state, std::string dim_a, std::string dim_b, std::string dim_l,
           std::string mode) {
   char* texts[] = {dim_a.data(), dim_b.data(), dim_l.data(), mode.data(), nullptr};
-  const tellerfeder_kx_a_fn tellerfeder = entry();
+  const tellerfeder_kx_a_fn tellerfeder = conecalc::entry_beside_program();
   if (tellerfeder == nullptr) {
     state.SkipWithError("plug-in not found");
     return;

@@ -1,7 +1,6 @@
 // Feeds the entry text lists cut from the input at zero bytes, each text in its own exactly
 // sized allocation so that the sanitizer sees any read or write outside it. Every answer must be
 // an angle with six decimals between 0 and 90 or one of the two error texts.
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answers.h"
 #include "conecalc/conecalc.h"
 
 namespace {
@@ -17,17 +17,7 @@ namespace {
 constexpr std::size_t max_texts = 7;
 
 bool is_error_text(std::string_view answer) {
-  return answer == "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )" ||
-         answer == "@ERROR@ NO SOLUTION FOUND";
-}
-
-bool is_angle(std::string_view answer) {
-  const std::size_t point = answer.find('.');
-  if (point == std::string_view::npos || point == 0 || answer.size() - point != 7) return false;
-  if (answer.find_first_not_of("0123456789.") != std::string_view::npos) return false;
-  double value = -1.0;
-  std::from_chars(answer.data(), answer.data() + answer.size(), value);
-  return value >= 0.0 && value <= 90.0;
+  return answer == usage_answer || answer == no_solution_answer;
 }
 
 }  // namespace

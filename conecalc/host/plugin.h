@@ -30,4 +30,11 @@ class loaded_plugin {
   tellerfeder_kx_a_fn entry_ = nullptr;
 };
 
+// The entry of the plug-in beside the running program, loaded at the first call and kept
+// loaded until the program ends; null when it cannot be loaded.
+inline tellerfeder_kx_a_fn entry_beside_program() {
+  static const loaded_plugin plugin(program_folder() + library_file_name);
+  return plugin.entry();
+}
+
 }  // namespace conecalc

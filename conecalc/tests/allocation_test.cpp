@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "plugin_entry.h"
+#include "plugin.h"
 #include "text_list.h"
 
 extern "C" {
@@ -42,17 +42,17 @@ void* memalign(std::size_t alignment, std::size_t size) {
 namespace {
 
 TEST(entry, allocates_nothing) {
-  ASSERT_NE(plugin_entry(), nullptr);
+  ASSERT_NE(conecalc::entry_beside_program(), nullptr);
   text_list cases[] = {
       {"10", "10", "5"},       {"20", "10", "5", "1"}, {"100,0", "20", "30"},
       {"1e400", "1", "1"},     {"10", "abc", "5"},     {"10"},
       {"1", "2", "3", "4", "5"},
   };
   // Warm up: the first call may resolve symbols lazily.
-  plugin_entry()(cases[0].get());
+  conecalc::entry_beside_program()(cases[0].get());
 
   const long before = allocations.load();
-  for (text_list& texts : cases) plugin_entry()(texts.get());
+  for (text_list& texts : cases) conecalc::entry_beside_program()(texts.get());
   EXPECT_EQ(allocations.load() - before, 0);
 
   // The count must be able to see an allocation at all.

@@ -1,35 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "plugin_entry.h"
+#include "answers.h"
+#include "plugin.h"
 #include "text_list.h"
 
 namespace {
 
-const std::string usage =
-    "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )";
-const std::string no_solution = "@ERROR@ NO SOLUTION FOUND";
-
-// Six decimals between 0.000000 and 90.000000, as every number answer must be.
-bool is_angle(const std::string& text) {
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos || point == 0 || text.size() - point != 7) return false;
-  if (text.find_first_not_of("0123456789.") != std::string::npos) return false;
-  double value = -1.0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value >= 0.0 && value <= 90.0;
-}
-
 class entry : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(plugin_entry(), nullptr) << "plug-in not found"; }
+  void SetUp() override {
+    ASSERT_NE(conecalc::entry_beside_program(), nullptr) << "plug-in not found";
+  }
 
-  static std::string answer(text_list& texts) { return plugin_entry()(texts.get()); }
+  static std::string answer(text_list& texts) {
+    return conecalc::entry_beside_program()(texts.get());
+  }
 };
 
 struct protocol_case {
@@ -47,16 +37,16 @@ TEST_F(entry, answers_and_changes_the_texts_it_examined) {
       {{"10", "10", "5", "1"}, "54.955442", {}},
       {{"20", "10", "5", "1"}, "75.037369", {}},
       {{"100", "20", "101"}, "9.820650", {}},
-      {{"10", "10", "15"}, no_solution, {}},
-      {{"100", "20", "101", "1"}, no_solution, {}},
-      {{"10,0", "10", "15,5", "2", "7,5", "8,5"}, usage,
+      {{"10", "10", "15"}, no_solution_answer, {}},
+      {{"100", "20", "101", "1"}, no_solution_answer, {}},
+      {{"10,0", "10", "15,5", "2", "7,5", "8,5"}, usage_answer,
        {"10.0", "10", "15.5", "2", "7.5", "8,5"}},
-      {{"10,5", "", "0,5"}, usage, {"10.5", "", "0,5"}},
-      {{"1,0", "abc", "0,5"}, usage, {"1.0", "abc", "0,5"}},
-      {{"10", "3", "0", ""}, usage, {}},
-      {{"10"}, usage, {}},
-      {{"10,5", "3,5"}, usage, {}},
-      {{}, usage, {}},
+      {{"10,5", "", "0,5"}, usage_answer, {"10.5", "", "0,5"}},
+      {{"1,0", "abc", "0,5"}, usage_answer, {"1.0", "abc", "0,5"}},
+      {{"10", "3", "0", ""}, usage_answer, {}},
+      {{"10"}, usage_answer, {}},
+      {{"10,5", "3,5"}, usage_answer, {}},
+      {{}, usage_answer, {}},
   };
   for (protocol_case& c : cases) {
     std::vector<std::string> before;
@@ -78,8 +68,8 @@ TEST_F(entry, refuses_a_length_or_mode_that_holds_no_number) {
       {"10", "3", "+.x"},
   };
   for (text_list& texts : cases) {
-    EXPECT_EQ(answer(texts), usage) << ::testing::PrintToString(texts[0]) << ' '
-                                    << ::testing::PrintToString(texts[2]);
+    EXPECT_EQ(answer(texts), usage_answer) << ::testing::PrintToString(texts[0]) << ' '
+                                           << ::testing::PrintToString(texts[2]);
   }
 }
 
@@ -105,7 +95,7 @@ TEST_F(entry, selects_the_first_solver_only_for_a_mode_of_zero) {
   }
   for (const char* mode : other_modes) {
     text_list texts{"100", "20", "101", mode};
-    EXPECT_EQ(answer(texts), no_solution) << mode;
+    EXPECT_EQ(answer(texts), no_solution_answer) << mode;
   }
 }
 
@@ -118,7 +108,7 @@ TEST_F(entry, ends_for_every_input) {
   };
   for (text_list& texts : cases) {
     const std::string a = answer(texts);
-    EXPECT_TRUE(a == no_solution || is_angle(a)) << a;
+    EXPECT_TRUE(a == no_solution_answer || is_angle(a)) << a;
   }
   text_list zero_width{"0", "10", "0"};
   EXPECT_EQ(answer(zero_width), "90.000000");
@@ -126,11 +116,11 @@ TEST_F(entry, ends_for_every_input) {
 
 TEST_F(entry, empties_an_earlier_answer_when_the_next_call_begins) {
   text_list found{"10", "10", "5"};
-  const char* kept = plugin_entry()(found.get());
+  const char* kept = conecalc::entry_beside_program()(found.get());
   ASSERT_STREQ(kept, "45.000003");
 
   text_list failing{"10"};
-  EXPECT_EQ(plugin_entry()(failing.get()), usage);
+  EXPECT_EQ(conecalc::entry_beside_program()(failing.get()), usage_answer);
   EXPECT_STREQ(kept, "");
 }
 
