@@ -41,6 +41,8 @@ extern "C" CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts)
 
   double lengths[3] = {};
   for (std::size_t k = 0; k < count; ++k) {
+    // A fifth text too, on purpose: the call turns commas into points in every text it
+    // examines, and it examines the fifth before finding that there are too many.
     commas_to_points(texts[k]);
     if (k == 4) return usage_text;
     if (k < 3) {

@@ -12,15 +12,15 @@ constexpr double tolerance = 1e-7;
 constexpr double untouched = -123.0;
 
 struct outcome {
-  bool found;
-  double x;
-  double second;
+  bool found = false;
+  double x = untouched;
+  double second = untouched;
 };
 
 // Runs a solver as the entry does: from 0 up to dim_l.
 outcome solve(int mode, double dim_a, double dim_b, double dim_l, double x_start = 0.0,
               double tol = tolerance) {
-  outcome o{false, untouched, untouched};
+  outcome o;
   const auto solver = mode == 0 ? conecalc::solve_mode0 : conecalc::solve_mode1;
   o.found = solver(&o.x, &o.second, x_start, dim_l, tol, dim_a, dim_b, dim_l);
   return o;
