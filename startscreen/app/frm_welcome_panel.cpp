@@ -5,19 +5,6 @@
 
 namespace startscreen {
 
-namespace {
-
-constexpr const char* kVorInstHover = "Images\\button_vor_inst_mouseover.bmp";
-constexpr const char* kVorInstDefault = "Images\\button_vor_inst_default.bmp";
-constexpr const char* kInstHover = "Images\\button_addn_inst_mouseover.bmp";
-constexpr const char* kInstDefault = "Images\\button_addn_inst_default.bmp";
-constexpr const char* kNachInstHover = "Images\\button_nach_inst_mouseover.bmp";
-constexpr const char* kNachInstDefault = "Images\\button_nach_inst_default.bmp";
-constexpr const char* kBeendenHover = "Images\\button_beenden_mouseover.bmp";
-constexpr const char* kBeendenDefault = "Images\\button_beenden_default.bmp";
-
-}  // namespace
-
 frm_WelcomePanel::frm_WelcomePanel(forms::Program& program)
     : Form(program, welcome_panel::layout()),
       cmd_VorInst(*this, welcome_panel::cmd_VorInst),
@@ -54,17 +41,12 @@ void frm_WelcomePanel::on_click(forms::ControlId control) {
 }
 
 void frm_WelcomePanel::on_mouse_move(forms::ControlId control) {
-  switch (control) {
-    case welcome_panel::Picture1: return Picture1_MouseMove();
-    case welcome_panel::cmd_VorInst: return cmd_VorInst_MouseMove();
-    case welcome_panel::cmd_Inst: return cmd_Inst_MouseMove();
-    case welcome_panel::cmd_NachInst: return cmd_NachInst_MouseMove();
-    case welcome_panel::cmd_Beenden: return cmd_Beenden_MouseMove();
-    default: return;
-  }
+  if (control == welcome_panel::Picture1) return Picture1_MouseMove();
+  for (const welcome_panel::ButtonBitmaps& bitmaps : welcome_panel::kButtonBitmaps)
+    if (bitmaps.button == control) return cmd_MouseMove(bitmaps);
 }
 
-frm_ShowPDF& frm_WelcomePanel::ShowPDF() {
+frm_ShowPDF& frm_WelcomePanel::document_window() {
   if (!show_pdf_) show_pdf_ = std::make_unique<frm_ShowPDF>(program());
   return *show_pdf_;
 }
@@ -78,7 +60,7 @@ void frm_WelcomePanel::cmd_NachInst_Click() {
 }
 
 void frm_WelcomePanel::show_document(const char* name, const char* caption) {
-  frm_ShowPDF& window = ShowPDF();
+  frm_ShowPDF& window = document_window();
   // The name first: setting the caption loads the window, and loading navigates to it.
   window.sPDFName = name;
   window.set_caption(caption);
@@ -93,21 +75,19 @@ void frm_WelcomePanel::cmd_Inst_Click() {
 
 void frm_WelcomePanel::cmd_Beenden_Click() { unload(); }
 
-void frm_WelcomePanel::show_bitmap(forms::CommandButton& button, const char* name) {
+void frm_WelcomePanel::show_bitmap(forms::ControlId button, const char* name) {
   // A bitmap that cannot be read leaves the button's picture as it is.
-  if (forms::PicturePtr picture = bitmaps_.load(sAppPath + name)) button.set_picture(picture);
+  if (forms::PicturePtr picture = bitmaps_.load(sAppPath + name))
+    forms::CommandButton(*this, button).set_picture(picture);
 }
 
-void frm_WelcomePanel::cmd_VorInst_MouseMove() { show_bitmap(cmd_VorInst, kVorInstHover); }
-void frm_WelcomePanel::cmd_Inst_MouseMove() { show_bitmap(cmd_Inst, kInstHover); }
-void frm_WelcomePanel::cmd_NachInst_MouseMove() { show_bitmap(cmd_NachInst, kNachInstHover); }
-void frm_WelcomePanel::cmd_Beenden_MouseMove() { show_bitmap(cmd_Beenden, kBeendenHover); }
+void frm_WelcomePanel::cmd_MouseMove(const welcome_panel::ButtonBitmaps& bitmaps) {
+  show_bitmap(bitmaps.button, bitmaps.hover);
+}
 
 void frm_WelcomePanel::Picture1_MouseMove() {
-  show_bitmap(cmd_VorInst, kVorInstDefault);
-  show_bitmap(cmd_Inst, kInstDefault);
-  show_bitmap(cmd_NachInst, kNachInstDefault);
-  show_bitmap(cmd_Beenden, kBeendenDefault);
+  for (const welcome_panel::ButtonBitmaps& bitmaps : welcome_panel::kButtonBitmaps)
+    show_bitmap(bitmaps.button, bitmaps.by_default);
 }
 
 }  // namespace startscreen

@@ -1,10 +1,14 @@
 #pragma once
 // The start form: the background picture with its four picture buttons.
+//
+// Its members and handlers keep the names that the form designer gave them (sAppPath,
+// cmd_Inst_Click, Picture1_MouseMove), so that the code reads like the form's own record.
 
 #include <memory>
 #include <string>
 
 #include "app/frm_show_pdf.h"
+#include "app/layouts.h"
 #include "forms/form.h"
 #include "forms/picture_cache.h"
 
@@ -35,17 +39,15 @@ class frm_WelcomePanel : public forms::Form {
   void cmd_Beenden_Click();
   void show_document(const char* name, const char* caption);
 
-  void cmd_VorInst_MouseMove();
-  void cmd_Inst_MouseMove();
-  void cmd_NachInst_MouseMove();
-  void cmd_Beenden_MouseMove();
+  // The four buttons' mouse moves differ only in their button and its bitmaps.
+  void cmd_MouseMove(const welcome_panel::ButtonBitmaps& bitmaps);
   void Picture1_MouseMove();
-  void show_bitmap(forms::CommandButton& button, const char* name);
+  void show_bitmap(forms::ControlId button, const char* name);
 
   bool FileExists(std::string path);
 
   // The one document window of the program, created at its first use.
-  frm_ShowPDF& ShowPDF();
+  frm_ShowPDF& document_window();
 
   std::unique_ptr<frm_ShowPDF> show_pdf_;
   forms::PictureCache bitmaps_;

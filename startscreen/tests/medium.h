@@ -13,13 +13,6 @@
 
 namespace medium {
 
-inline constexpr const char* kBitmaps[] = {
-    "button_vor_inst_default.bmp",  "button_vor_inst_mouseover.bmp",
-    "button_addn_inst_default.bmp", "button_addn_inst_mouseover.bmp",
-    "button_nach_inst_default.bmp", "button_nach_inst_mouseover.bmp",
-    "button_beenden_default.bmp",   "button_beenden_mouseover.bmp",
-};
-
 // Lays out a complete medium with the program in `program_folder` and the setup program
 // in `parent_folder` (a folder text).
 inline void lay_out(headless::HeadlessPlatform& platform, const std::string& program_folder,
@@ -29,7 +22,10 @@ inline void lay_out(headless::HeadlessPlatform& platform, const std::string& pro
   platform.add_file(folder + "VorInst.pdf");
   platform.add_file(folder + "NachInst.pdf");
   platform.add_folder(folder + "Images");
-  for (const char* name : kBitmaps) platform.add_file(folder + "Images\\" + name);
+  for (const auto& bitmaps : startscreen::welcome_panel::kButtonBitmaps) {
+    platform.add_file(folder + bitmaps.hover);
+    platform.add_file(folder + bitmaps.by_default);
+  }
   platform.add_file(parent_folder + "Setup.exe");
 }
 

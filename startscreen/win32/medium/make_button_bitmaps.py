@@ -2,6 +2,7 @@
 """Writes the eight button bitmaps of the sample medium's "Images" folder.
 
 Usage: make_button_bitmaps.py <folder>
+       make_button_bitmaps.py --names      lists the files it writes
 
 Each is a 250 x 32 picture, 24 bits per pixel, with a German caption. Default and
 hover pictures differ in their background colour, so that a test reading pixels back
@@ -109,14 +110,23 @@ def bmp(rows):
     return header + info + bytes(pixels)
 
 
-def main(folder):
-    folder.mkdir(parents=True, exist_ok=True)
+def files():
+    """(file name, caption, colours) of every bitmap."""
     for stem, text in BUTTONS:
         for suffix, colours in (("default", DEFAULT), ("mouseover", HOVER)):
-            (folder / f"{stem}_{suffix}.bmp").write_bytes(bmp(picture(text, colours)))
+            yield f"{stem}_{suffix}.bmp", text, colours
+
+
+def main(folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, text, colours in files():
+        (folder / name).write_bytes(bmp(picture(text, colours)))
 
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    main(Path(sys.argv[1]))
+    if sys.argv[1] == "--names":
+        print("\n".join(name for name, _, _ in files()))
+    else:
+        main(Path(sys.argv[1]))

@@ -13,7 +13,7 @@
 
 namespace {
 
-class Browser : public ::testing::Test {
+class browser : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr))); }
   void TearDown() override {
@@ -60,7 +60,7 @@ class Browser : public ::testing::Test {
   HWND parent_ = nullptr;
 };
 
-TEST_F(Browser, TheDocumentsAddressLeadsToItsExactPath) {
+TEST_F(browser, the_documents_address_leads_to_its_exact_path) {
   const struct {
     const char* address;  // as the document window builds it
     const wchar_t* path;

@@ -2,45 +2,47 @@
 
 #include <gtest/gtest.h>
 
+#include "app/layouts.h"
 #include "driver.h"
 
 namespace {
 
 using namespace driver;
+using namespace startscreen::welcome_panel;
 
 // One record of the stand-in setup program, as it saw its own start: by its full path,
 // without arguments, in the folder that the start screen inherited from this driver.
 void expect_started_from_above(const Medium& medium, const std::string& record) {
-  const std::string path = (medium.setup_folder() / L"Setup.exe").u8string();
-  const std::string folder = std::filesystem::current_path().u8string();
+  const std::string path = utf8(medium.setup_folder() / L"Setup.exe");
+  const std::string folder = utf8(std::filesystem::current_path());
   EXPECT_NE(record.find("path=" + path + "\r\n"), std::string::npos) << record;
   EXPECT_NE(record.find("cmdline=\"" + path + "\"\r\n"), std::string::npos) << record;
   EXPECT_NE(record.find("cwd=" + folder + "\r\n"), std::string::npos) << record;
   EXPECT_NE(record.find("show=2\r\n"), std::string::npos) << record;
 }
 
-TEST(SetupButton, StartsSetupFromTheFolderAboveMinimizedEachClick) {
+TEST(install_button, starts_setup_from_the_folder_above_minimized_each_click) {
   Medium medium;
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
-  click_at(centre_of(panel.button(Inst)));
+  click_at(centre_of(panel.button(cmd_Inst)));
   ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 1; }));
-  click_at(centre_of(panel.button(Inst)));
+  click_at(centre_of(panel.button(cmd_Inst)));
   ASSERT_TRUE(eventually([&] { return medium.setup_records().size() == 2; }));
   for (const std::string& record : medium.setup_records())
     expect_started_from_above(medium, record);
 
   EXPECT_TRUE(IsWindowVisible(panel.form()));
   EXPECT_TRUE(IsWindowEnabled(panel.form()));
-  for (Button b : {VorInst, Inst, NachInst, Beenden})
+  for (Button b : buttons())
     EXPECT_TRUE(IsWindowEnabled(panel.button(b))) << b;
 }
 
-TEST(CloseButton, EndsTheProgram) {
+TEST(close_button, ends_the_program) {
   Medium medium;
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
-  click_at(centre_of(panel.button(Beenden)));
+  click_at(centre_of(panel.button(cmd_Beenden)));
   DWORD exit_code = 1;
   ASSERT_TRUE(panel.wait_for_exit(&exit_code));
   EXPECT_EQ(exit_code, 0u);
@@ -48,7 +50,7 @@ TEST(CloseButton, EndsTheProgram) {
 
 // The start form in front after a click on its background, with the focus on its first
 // button.
-class Keyboard : public ::testing::Test {
+class keyboard : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(panel_.form(), nullptr);
@@ -59,7 +61,7 @@ class Keyboard : public ::testing::Test {
   Panel panel_{medium_};
 };
 
-TEST_F(Keyboard, TabMovesToTheNextButtonAndSpaceClicksIt) {
+TEST_F(keyboard, tab_moves_to_the_next_button_and_space_clicks_it) {
   // The tab key moves the focus on to the setup button.
   press_key(VK_TAB);
   press_key(VK_SPACE);
@@ -67,7 +69,7 @@ TEST_F(Keyboard, TabMovesToTheNextButtonAndSpaceClicksIt) {
   expect_started_from_above(medium_, medium_.setup_records().front());
 }
 
-TEST_F(Keyboard, ReachesTheStartFormAgainAfterTheDocumentWindowCloses) {
+TEST_F(keyboard, reaches_the_start_form_again_after_the_document_window_closes) {
   press_key(VK_SPACE);
   HWND document = nullptr;
   ASSERT_TRUE(eventually([&] {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/layouts.h"
 #include "driver.h"
 
 namespace {
 
 using namespace driver;
+using namespace startscreen::welcome_panel;
 
 constexpr wchar_t kVorInstCaption[] = L"Vor der Installation - [VorInst.pdf]";
 constexpr wchar_t kNachInstCaption[] = L"Nach der Installation - [NachInst.pdf]";
@@ -36,7 +38,7 @@ void expect_browser_fits(HWND window) {
 }
 
 // The start form on screen, whose document buttons open the windows under test.
-class DocumentWindow : public ::testing::Test {
+class document_window : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(panel_.form(), nullptr); }
   // The window that a click on `button` opens; null if none comes.
@@ -51,8 +53,8 @@ class DocumentWindow : public ::testing::Test {
   Panel panel_{medium_};
 };
 
-TEST_F(DocumentWindow, OpensSizableWithItsCaptionAndTheBrowserInPlace) {
-  HWND window = open_document(VorInst, kVorInstCaption);
+TEST_F(document_window, opens_sizable_with_its_caption_and_the_browser_in_place) {
+  HWND window = open_document(cmd_VorInst, kVorInstCaption);
   ASSERT_NE(window, nullptr);
 
   const LONG style = GetWindowLongW(window, GWL_STYLE);
@@ -66,8 +68,8 @@ TEST_F(DocumentWindow, OpensSizableWithItsCaptionAndTheBrowserInPlace) {
   expect_browser_fits(window);
 }
 
-TEST_F(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
-  HWND window = open_document(NachInst, kNachInstCaption);
+TEST_F(document_window, the_browser_follows_every_change_of_size) {
+  HWND window = open_document(cmd_NachInst, kNachInstCaption);
   ASSERT_NE(window, nullptr);
 
   // The last is lower than the height margin: the control keeps the height 0.
@@ -93,8 +95,8 @@ TEST_F(DocumentWindow, TheBrowserFollowsEveryChangeOfSize) {
   expect_browser_fits(window);
 }
 
-TEST_F(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
-  HWND window = open_document(VorInst, kVorInstCaption);
+TEST_F(document_window, the_start_form_takes_no_input_while_it_is_open) {
+  HWND window = open_document(cmd_VorInst, kVorInstCaption);
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(IsWindowEnabled(panel_.form()));
 
@@ -105,8 +107,8 @@ TEST_F(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
     GetWindowRect(window, &r);
     return r.right == 300;
   });
-  click_at(centre_of(panel_.button(Inst)));
-  click_at(centre_of(panel_.button(NachInst)));
+  click_at(centre_of(panel_.button(cmd_Inst)));
+  click_at(centre_of(panel_.button(cmd_NachInst)));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(medium_.setup_records().empty());
   EXPECT_EQ(panel_.find_window(kNachInstCaption), nullptr);
@@ -116,7 +118,7 @@ TEST_F(DocumentWindow, TheStartFormTakesNoInputWhileItIsOpen) {
   EXPECT_TRUE(IsWindowEnabled(panel_.form()));
 
   // A new window for the next click, and the start form stays open after it.
-  HWND next = open_document(NachInst, kNachInstCaption);
+  HWND next = open_document(cmd_NachInst, kNachInstCaption);
   ASSERT_NE(next, nullptr);
   expect_browser_fits(next);
   PostMessageW(next, WM_CLOSE, 0, 0);

@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "app/layouts.h"
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -133,6 +135,12 @@ INPUT mouse_input(POINT screen, DWORD flags) {
 
 }  // namespace
 
+std::vector<Button> buttons() {
+  std::vector<Button> ids;
+  for (const auto& bitmaps : startscreen::welcome_panel::kButtonBitmaps) ids.push_back(bitmaps.button);
+  return ids;
+}
+
 Medium::Medium(const MediumOptions& options) {
   const fs::path source = build_medium();
   wchar_t temp[MAX_PATH];
@@ -219,18 +227,21 @@ Panel::Panel(const Medium& medium) {
   eventually([&] { return (form_ = find_window(L"Installation")) != nullptr; });
   if (!form_) return;
   WaitForInputIdle(process_.hProcess, kPatienceMs);
-  std::vector<HWND> buttons;
   for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     if (class_of(child) == L"WelcomePanelPictureBox") picture_box_ = child;
-  for (HWND child = GetWindow(picture_box_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    if (class_of(child) == L"WelcomePanelButton") buttons.push_back(child);
-  std::sort(buttons.begin(), buttons.end(), [](HWND a, HWND b) {
-    RECT ra, rb;
-    GetWindowRect(a, &ra);
-    GetWindowRect(b, &rb);
-    return ra.top < rb.top;
-  });
-  for (std::size_t i = 0; i < buttons.size() && i < 4; ++i) buttons_[i] = buttons[i];
+  // Each button window is the layout's button whose top-left corner it has.
+  const auto& controls = startscreen::welcome_panel::layout().controls;
+  for (HWND child = GetWindow(picture_box_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (class_of(child) != L"WelcomePanelButton") continue;
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, picture_box_, reinterpret_cast<POINT*>(&r), 2);
+    for (Button b : buttons()) {
+      const forms::Rect& place = controls[static_cast<std::size_t>(b)].rect;
+      if (place.left == r.left * forms::kTwipsPerPixel && place.top == r.top * forms::kTwipsPerPixel)
+        buttons_[b] = child;
+    }
+  }
 }
 
 Panel::~Panel() {
@@ -260,20 +271,27 @@ bool Panel::wait_for_exit(DWORD* exit_code) {
   return true;
 }
 
+HWND Panel::button(Button b) const {
+  const auto found = buttons_.find(b);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
 bool Panel::shows(Button b, const Picture& picture) const {
   RECT face;
-  GetWindowRect(buttons_[b], &face);
+  GetWindowRect(button(b), &face);
   const int width = face.right - face.left, height = face.bottom - face.top;
   const int left = std::max(0, (width - picture.width) / 2);
   const int top = std::max(0, (height - picture.height) / 2);
   const std::vector<COLORREF> screen = screen_pixels(face);
   const COLORREF face_colour = GetSysColor(COLOR_BTNFACE);
+  const bool masked =
+      startscreen::welcome_panel::layout().controls[static_cast<std::size_t>(b)].use_mask_color;
   for (int y = 0; y < std::min(picture.height, height - top); ++y) {
     for (int x = 0; x < std::min(picture.width, width - left); ++x) {
       const int face_x = left + x, face_y = top + y;
       if (on_focus_rectangle(face_x, face_y, width, height)) continue;
       COLORREF expected = picture.at(x, y);
-      if (expected == kMaskColour && uses_mask_colour(b)) expected = face_colour;
+      if (expected == kMaskColour && masked) expected = face_colour;
       if (screen[static_cast<std::size_t>(face_y * width + face_x)] != expected) return false;
     }
   }

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@
 namespace driver {
 
 namespace fs = std::filesystem;
+
+// A path as UTF-8 text, as the programs of the medium write it.
+inline std::string utf8(const fs::path& path) {
+  const auto text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
 
 // What a test leaves out of the sample medium or adds to it.
 struct MediumOptions {
@@ -56,11 +63,12 @@ Picture read_bmp(const unsigned char* data, std::size_t size);
 Picture read_bmp(const fs::path& file);
 inline Picture read_bmp(const forms::EmbeddedBitmap& bmp) { return read_bmp(bmp.data, bmp.size); }
 
-enum Button { VorInst, Inst, NachInst, Beenden };
+// The start form's buttons, by their ids in its layout.
+using Button = forms::ControlId;
+std::vector<Button> buttons();
 
-// The toolkit's default mask colour; cmd_VorInst and cmd_Beenden leave it transparent.
+// The toolkit's default mask colour, which some buttons leave transparent.
 inline constexpr COLORREF kMaskColour = RGB(0xC0, 0xC0, 0xC0);
-inline bool uses_mask_colour(Button b) { return b == VorInst || b == Beenden; }
 
 // WelcomePanel.exe started from a medium, and its start form once it is on screen.
 class Panel {
@@ -72,7 +80,7 @@ class Panel {
 
   HWND form() const { return form_; }
   HWND picture_box() const { return picture_box_; }
-  HWND button(Button b) const { return buttons_[b]; }
+  HWND button(Button b) const;
   // The program's visible top-level window with this caption; null if none.
   HWND find_window(const std::wstring& caption) const;
   // True once the program has ended, with its exit code.
@@ -88,7 +96,7 @@ class Panel {
   PROCESS_INFORMATION process_{};
   HWND form_ = nullptr;
   HWND picture_box_ = nullptr;
-  HWND buttons_[4]{};
+  std::map<Button, HWND> buttons_;
 };
 
 // Real input at screen coordinates.

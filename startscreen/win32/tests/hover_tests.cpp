@@ -3,102 +3,115 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
+#include "app/layouts.h"
 #include "driver.h"
 
 namespace {
 
 using namespace driver;
+using namespace startscreen::welcome_panel;
 
-class Hover : public ::testing::Test {
+class hover : public ::testing::Test {
  protected:
-  Picture bitmap(const char* name) {
-    return read_bmp(medium_->program_folder() / L"Images" / name);
-  }
   void start(const MediumOptions& options = {}) {
     medium_ = std::make_unique<Medium>(options);
     panel_ = std::make_unique<Panel>(*medium_);
     ASSERT_NE(panel_->form(), nullptr);
-    default_ = {bitmap("button_vor_inst_default.bmp"), bitmap("button_addn_inst_default.bmp"),
-                bitmap("button_nach_inst_default.bmp"), bitmap("button_beenden_default.bmp")};
-    hover_ = {bitmap("button_vor_inst_mouseover.bmp"), bitmap("button_addn_inst_mouseover.bmp"),
-              bitmap("button_nach_inst_mouseover.bmp"), bitmap("button_beenden_mouseover.bmp")};
+    for (const ButtonBitmaps& bitmaps : kButtonBitmaps) {
+      default_[bitmaps.button] = read_bmp(medium_->program_folder() / bitmaps.by_default);
+      hover_[bitmaps.button] = read_bmp(medium_->program_folder() / bitmaps.hover);
+    }
   }
   POINT background() const { return client_point(panel_->form(), 100, 100); }
   bool shows(Button b, const Picture& p) const { return panel_->comes_to_show(b, p); }
 
   std::unique_ptr<Medium> medium_;
   std::unique_ptr<Panel> panel_;
-  std::vector<Picture> default_, hover_;
+  std::map<Button, Picture> default_, hover_;
 };
 
-TEST_F(Hover, AButtonShowsItsHoverBitmapAndTheBackgroundResetsAllFour) {
+// The medium's bitmaps are drawn by a script of their own: it must write the form's names.
+TEST(sample_medium, holds_the_forms_bitmaps_and_no_others) {
+  const Medium medium;
+  std::set<fs::path> expected, found;
+  for (const ButtonBitmaps& bitmaps : kButtonBitmaps)
+    for (const char* name : {bitmaps.hover, bitmaps.by_default})
+      expected.insert(medium.program_folder() / name);
+  for (const auto& entry : fs::directory_iterator(medium.program_folder() / L"Images"))
+    found.insert(entry.path());
+  EXPECT_EQ(found, expected);
+}
+
+TEST_F(hover, a_button_shows_its_hover_bitmap_and_the_background_resets_all_four) {
   start();
-  for (Button b : {VorInst, Inst, NachInst, Beenden}) {
+  for (Button b : buttons()) {
     SCOPED_TRACE(b);
     move_mouse(background());
-    for (Button each : {VorInst, Inst, NachInst, Beenden})
-      EXPECT_TRUE(shows(each, default_[each])) << each;
+    for (Button each : buttons())
+      EXPECT_TRUE(shows(each, default_.at(each))) << each;
     move_mouse(centre_of(panel_->button(b)));
-    EXPECT_TRUE(shows(b, hover_[b]));
+    EXPECT_TRUE(shows(b, hover_.at(b)));
   }
 }
 
 // Every medium bitmap has the mask colour in its corners: cmd_VorInst and cmd_Beenden show
 // their face there, cmd_Inst and cmd_NachInst draw the grey.
-TEST_F(Hover, OnlyTheMaskedButtonsLeaveTheMaskColourTransparent) {
+TEST_F(hover, only_the_masked_buttons_leave_the_mask_colour_transparent) {
   start();
   ASSERT_NE(GetSysColor(COLOR_BTNFACE), kMaskColour) << "the face would not show";
   move_mouse(background());
-  for (Button b : {VorInst, Inst, NachInst, Beenden}) {
+  for (Button b : buttons()) {
     SCOPED_TRACE(b);
-    const auto& pixels = default_[b].pixels;
+    const auto& pixels = default_.at(b).pixels;
     ASSERT_NE(std::count(pixels.begin(), pixels.end(), kMaskColour), 0);
-    EXPECT_TRUE(shows(b, default_[b]));
+    EXPECT_TRUE(shows(b, default_.at(b)));
   }
 }
 
-TEST_F(Hover, MovesOverADisabledButtonReachTheBackground) {
-  start({/*vor_inst=*/false});
-  move_mouse(centre_of(panel_->button(Inst)));
-  ASSERT_TRUE(shows(Inst, hover_[Inst]));
-  move_mouse(centre_of(panel_->button(VorInst)));
-  EXPECT_TRUE(shows(Inst, default_[Inst]));
+TEST_F(hover, moves_over_a_disabled_button_reach_the_background) {
+  start({.vor_inst = false});
+  move_mouse(centre_of(panel_->button(cmd_Inst)));
+  ASSERT_TRUE(shows(cmd_Inst, hover_.at(cmd_Inst)));
+  move_mouse(centre_of(panel_->button(cmd_VorInst)));
+  EXPECT_TRUE(shows(cmd_Inst, default_.at(cmd_Inst)));
 }
 
-TEST_F(Hover, AHeldButtonGetsTheMovesUntilReleased) {
+TEST_F(hover, a_held_button_gets_the_moves_until_released) {
   start();
-  move_mouse(centre_of(panel_->button(NachInst)));
-  press_mouse(centre_of(panel_->button(NachInst)));
+  move_mouse(centre_of(panel_->button(cmd_NachInst)));
+  press_mouse(centre_of(panel_->button(cmd_NachInst)));
   move_mouse(background());
   move_mouse(client_point(panel_->form(), 90, 110));
   // Outside its face the held button shows its normal picture, the hover bitmap.
-  EXPECT_TRUE(shows(NachInst, hover_[NachInst]));
-  EXPECT_FALSE(panel_->shows(NachInst, default_[NachInst]));
+  EXPECT_TRUE(shows(cmd_NachInst, hover_.at(cmd_NachInst)));
+  EXPECT_FALSE(panel_->shows(cmd_NachInst, default_.at(cmd_NachInst)));
   release_mouse(client_point(panel_->form(), 90, 110));
   EXPECT_EQ(panel_->find_window(L"Nach der Installation - [NachInst.pdf]"), nullptr)
       << "released outside: no click";
   move_mouse(background());
-  EXPECT_TRUE(shows(NachInst, default_[NachInst]));
+  EXPECT_TRUE(shows(cmd_NachInst, default_.at(cmd_NachInst)));
 }
 
-TEST_F(Hover, TheRightAndMiddleMouseButtonsHoldAButtonToo) {
+TEST_F(hover, the_right_and_middle_mouse_buttons_hold_a_button_too) {
   start();
   const struct {
     DWORD down, up;
-  } buttons[] = {{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+  } mouse_buttons[] = {{MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
                  {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
-  for (const auto& held : buttons) {
+  for (const auto& held : mouse_buttons) {
     SCOPED_TRACE(held.down);
-    move_mouse(centre_of(panel_->button(Inst)));
-    press_mouse(centre_of(panel_->button(Inst)), held.down);
+    move_mouse(centre_of(panel_->button(cmd_Inst)));
+    press_mouse(centre_of(panel_->button(cmd_Inst)), held.down);
     move_mouse(background());
     move_mouse(client_point(panel_->form(), 90, 110));
-    EXPECT_TRUE(shows(Inst, hover_[Inst]));
-    EXPECT_FALSE(panel_->shows(Inst, default_[Inst]));
+    EXPECT_TRUE(shows(cmd_Inst, hover_.at(cmd_Inst)));
+    EXPECT_FALSE(panel_->shows(cmd_Inst, default_.at(cmd_Inst)));
     release_mouse(client_point(panel_->form(), 90, 110), held.up);
     move_mouse(background());
-    EXPECT_TRUE(shows(Inst, default_[Inst]));
+    EXPECT_TRUE(shows(cmd_Inst, default_.at(cmd_Inst)));
   }
   // Neither button clicked: no setup program was started.
   EXPECT_TRUE(medium_->setup_records().empty());

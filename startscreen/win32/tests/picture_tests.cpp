@@ -116,24 +116,24 @@ void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 std::vector<FileCase> file_cases() {
   constexpr int kMax = win32::kMaxPictureSide;
   return {
-      {"Normal24Bit", file24(250, 32), 250, 32},
-      {"CoreHeader", core_file24(40, 20), 40, 20},
-      {"WidthAtTheBound", file24(kMax, 1), kMax, 1},
-      {"TopDownHeightAtTheBound", file24(1, -kMax), 1, kMax},
-      {"WidthBeyondTheBound", file24(kMax + 1, 1), 0, 0},
-      {"TopDownHeightBeyondTheBound", file24(1, -(kMax + 1)), 0, 0},
-      {"CoreHeaderBeyondTheBound", core_file24(kMax + 1, 1), 0, 0},
-      {"TinyRle8DeclaringHuge", tiny_rle8(16000, 16000), 0, 0},
-      {"Tiny24BitDeclaringHuge", bmp_file(info_header(16000, 16000, 24, BI_RGB, 0), {}), 0, 0},
-      {"HeightOfTheSmallestInt",
+      {"normal24_bit", file24(250, 32), 250, 32},
+      {"core_header", core_file24(40, 20), 40, 20},
+      {"width_at_the_bound", file24(kMax, 1), kMax, 1},
+      {"top_down_height_at_the_bound", file24(1, -kMax), 1, kMax},
+      {"width_beyond_the_bound", file24(kMax + 1, 1), 0, 0},
+      {"top_down_height_beyond_the_bound", file24(1, -(kMax + 1)), 0, 0},
+      {"core_header_beyond_the_bound", core_file24(kMax + 1, 1), 0, 0},
+      {"tiny_rle8_declaring_huge", tiny_rle8(16000, 16000), 0, 0},
+      {"tiny24_bit_declaring_huge", bmp_file(info_header(16000, 16000, 24, BI_RGB, 0), {}), 0, 0},
+      {"height_of_the_smallest_int",
        bmp_file(info_header(1, std::numeric_limits<std::int32_t>::min(), 24, BI_RGB, 0), {}), 0,
        0},
-      {"NotBm", with_first_byte(file24(4, 4), 'X'), 0, 0},
-      {"HeaderCutShort", first_bytes(file24(4, 4), 24), 0, 0},
+      {"not_bm", with_first_byte(file24(4, 4), 'X'), 0, 0},
+      {"header_cut_short", first_bytes(file24(4, 4), 24), 0, 0},
   };
 }
 
-class PictureFile : public testing::TestWithParam<FileCase> {
+class picture_file : public testing::TestWithParam<FileCase> {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() /
@@ -153,7 +153,7 @@ class PictureFile : public testing::TestWithParam<FileCase> {
   std::filesystem::path folder_;
 };
 
-TEST_P(PictureFile, LoadsWithItsSizeOrIsRefused) {
+TEST_P(picture_file, loads_with_its_size_or_is_refused) {
   const FileCase& c = GetParam();
   const auto picture = win32::picture_from_file(write(c.bytes).wstring());
   if (c.width == 0) {
@@ -165,12 +165,12 @@ TEST_P(PictureFile, LoadsWithItsSizeOrIsRefused) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PictureFile, testing::ValuesIn(file_cases()),
+INSTANTIATE_TEST_SUITE_P(files, picture_file, testing::ValuesIn(file_cases()),
                          [](const testing::TestParamInfo<FileCase>& info) {
                            return info.param.name;
                          });
 
-TEST_F(PictureFile, AMissingFileIsRefused) {
+TEST_F(picture_file, a_missing_file_is_refused) {
   EXPECT_EQ(win32::picture_from_file((folder_ / "missing.bmp").wstring()), nullptr);
 }
 
@@ -198,9 +198,9 @@ void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 
 const RECT kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
-class DrawPicture : public testing::TestWithParam<DrawCase> {};
+class draw_picture : public testing::TestWithParam<DrawCase> {};
 
-TEST_P(DrawPicture, TouchesOnlyTheClipAndLeavesTheMaskColourOut) {
+TEST_P(draw_picture, touches_only_the_clip_and_leaves_the_mask_colour_out) {
   const DrawCase& c = GetParam();
   // Stored bottom-up, as BMP files mostly are.
   const Bytes file = bmp_file(info_header(kPictureWidth, kPictureHeight, 24, BI_RGB, 0),
@@ -249,15 +249,15 @@ TEST_P(DrawPicture, TouchesOnlyTheClipAndLeavesTheMaskColourOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawPicture,
-    testing::Values(DrawCase{"OpaqueWhole", 2, 3, kWholeCanvas, false},
-                    DrawCase{"MaskedWhole", 2, 3, kWholeCanvas, true},
+    cases, draw_picture,
+    testing::Values(DrawCase{"opaque_whole", 2, 3, kWholeCanvas, false},
+                    DrawCase{"masked_whole", 2, 3, kWholeCanvas, true},
                     // A face smaller than the picture, lying inside the canvas.
-                    DrawCase{"MaskedLargerThanTheFace", 2, 3, RECT{5, 4, 11, 9}, true},
-                    DrawCase{"OpaqueLargerThanTheFace", 2, 3, RECT{5, 4, 11, 9}, false},
+                    DrawCase{"masked_larger_than_the_face", 2, 3, RECT{5, 4, 11, 9}, true},
+                    DrawCase{"opaque_larger_than_the_face", 2, 3, RECT{5, 4, 11, 9}, false},
                     // The picture begins left of and above the face.
-                    DrawCase{"MaskedStartingBeforeTheFace", -4, -2, RECT{1, 1, 7, 6}, true},
-                    DrawCase{"ClipBesideThePicture", 2, 3, RECT{15, 0, 20, 16}, true}),
+                    DrawCase{"masked_starting_before_the_face", -4, -2, RECT{1, 1, 7, 6}, true},
+                    DrawCase{"clip_beside_the_picture", 2, 3, RECT{15, 0, 20, 16}, true}),
     [](const testing::TestParamInfo<DrawCase>& info) { return info.param.name; });
 
 }  // namespace

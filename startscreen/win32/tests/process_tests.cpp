@@ -69,12 +69,12 @@ BOOL WINAPI fake_shell_execute(SHELLEXECUTEINFOW* info) {
 const win32::ProcessCalls kFakes{&fake_create_process, &fake_shell_execute};
 const std::wstring kSetup = L"D:\\Medium \u00e4\\Setup.exe";
 
-class StartProgram : public ::testing::Test {
+class start_program : public ::testing::Test {
  protected:
   void SetUp() override { calls = Calls{}; }
 };
 
-TEST_F(StartProgram, CreatesTheProcessByItsFullPathAndClosesItsHandles) {
+TEST_F(start_program, creates_the_process_by_its_full_path_and_closes_its_handles) {
   EXPECT_TRUE(win32::start_program(kSetup, SW_SHOWMINIMIZED, kFakes));
 
   ASSERT_TRUE(calls.created);
@@ -89,7 +89,7 @@ TEST_F(StartProgram, CreatesTheProcessByItsFullPathAndClosesItsHandles) {
   EXPECT_TRUE(closed(calls.handed_out[1]));
 }
 
-TEST_F(StartProgram, ASetupThatNeedsElevationIsStartedThroughTheShell) {
+TEST_F(start_program, a_setup_that_needs_elevation_is_started_through_the_shell) {
   calls.create_error = win32::kErrorElevationRequired;
 
   EXPECT_TRUE(win32::start_program(kSetup, SW_SHOWMINIMIZED, kFakes));
@@ -105,7 +105,7 @@ TEST_F(StartProgram, ASetupThatNeedsElevationIsStartedThroughTheShell) {
   EXPECT_TRUE(closed(calls.handed_out[2])) << "the started process's handle is closed";
 }
 
-TEST_F(StartProgram, EveryOtherFailureEndsTheStart) {
+TEST_F(start_program, every_other_failure_ends_the_start) {
   for (DWORD error : {DWORD{ERROR_FILE_NOT_FOUND}, DWORD{ERROR_ACCESS_DENIED},
                       DWORD{ERROR_BAD_EXE_FORMAT}}) {
     SCOPED_TRACE(error);
@@ -116,7 +116,7 @@ TEST_F(StartProgram, EveryOtherFailureEndsTheStart) {
   }
 }
 
-TEST_F(StartProgram, AnElevationThatTheUserRefusesIsAFailedStart) {
+TEST_F(start_program, an_elevation_that_the_user_refuses_is_a_failed_start) {
   calls.create_error = win32::kErrorElevationRequired;
   calls.shell_succeeds = false;
   EXPECT_FALSE(win32::start_program(kSetup, SW_SHOWMINIMIZED, kFakes));

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/layouts.h"
 #include "driver.h"
 #include "pictures/pictures.h"
 
 namespace {
 
 using namespace driver;
+using namespace startscreen::welcome_panel;
 
 RECT rect_in(HWND window, HWND parent) {
   RECT r;
@@ -17,7 +19,7 @@ RECT rect_in(HWND window, HWND parent) {
   return r;
 }
 
-TEST(StartForm, IsABorderlessCentredWindowWithoutTaskbarButton) {
+TEST(start_form, is_a_borderless_centred_window_without_taskbar_button) {
   Medium medium;
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
@@ -41,7 +43,7 @@ TEST(StartForm, IsABorderlessCentredWindowWithoutTaskbarButton) {
   EXPECT_FALSE(ex_style & WS_EX_APPWINDOW);
 }
 
-TEST(StartForm, HoldsThePictureBoxWithTheFourButtonsInTabOrder) {
+TEST(start_form, holds_the_picture_box_with_the_four_buttons_in_tab_order) {
   Medium medium;
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
@@ -57,10 +59,10 @@ TEST(StartForm, HoldsThePictureBoxWithTheFourButtonsInTabOrder) {
     Button button;
     RECT rect;
   } expected[] = {
-      {VorInst, {372, 152, 372 + 253, 152 + 33}},
-      {Inst, {372, 192, 372 + 253, 192 + 33}},
-      {NachInst, {372, 232, 372 + 253, 232 + 33}},
-      {Beenden, {372, 404, 372 + 249, 404 + 33}},
+      {cmd_VorInst, {372, 152, 372 + 253, 152 + 33}},
+      {cmd_Inst, {372, 192, 372 + 253, 192 + 33}},
+      {cmd_NachInst, {372, 232, 372 + 253, 232 + 33}},
+      {cmd_Beenden, {372, 404, 372 + 249, 404 + 33}},
   };
   for (const auto& e : expected) {
     ASSERT_NE(panel.button(e.button), nullptr) << e.button;
@@ -72,14 +74,14 @@ TEST(StartForm, HoldsThePictureBoxWithTheFourButtonsInTabOrder) {
     EXPECT_TRUE(GetWindowLongW(panel.button(e.button), GWL_STYLE) & WS_TABSTOP) << e.button;
   }
   // The dialog keys step through the buttons in z-order.
-  EXPECT_EQ(GetWindow(panel.button(VorInst), GW_HWNDNEXT), panel.button(Inst));
-  EXPECT_EQ(GetWindow(panel.button(Inst), GW_HWNDNEXT), panel.button(NachInst));
-  EXPECT_EQ(GetWindow(panel.button(NachInst), GW_HWNDNEXT), panel.button(Beenden));
+  EXPECT_EQ(GetWindow(panel.button(cmd_VorInst), GW_HWNDNEXT), panel.button(cmd_Inst));
+  EXPECT_EQ(GetWindow(panel.button(cmd_Inst), GW_HWNDNEXT), panel.button(cmd_NachInst));
+  EXPECT_EQ(GetWindow(panel.button(cmd_NachInst), GW_HWNDNEXT), panel.button(cmd_Beenden));
 }
 
 // Without the folder "Images" no mouse move finds a bitmap to show: every button keeps
 // the picture stored with the form.
-TEST(StartForm, ShowsTheEmbeddedPicturesWhenTheImagesFolderIsMissing) {
+TEST(start_form, shows_the_embedded_pictures_when_the_images_folder_is_missing) {
   MediumOptions options;
   options.vor_inst = false;
   options.images = false;
@@ -87,43 +89,44 @@ TEST(StartForm, ShowsTheEmbeddedPicturesWhenTheImagesFolderIsMissing) {
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);
   move_mouse(client_point(panel.form(), 100, 100));
-  move_mouse(centre_of(panel.button(Inst)));
+  move_mouse(centre_of(panel.button(cmd_Inst)));
   move_mouse(client_point(panel.form(), 100, 100));
-  EXPECT_TRUE(panel.comes_to_show(VorInst, read_bmp(pictures::vor_inst_disabled)));
-  EXPECT_TRUE(panel.comes_to_show(Inst, read_bmp(pictures::inst_normal)));
-  EXPECT_TRUE(panel.comes_to_show(NachInst, read_bmp(pictures::nach_inst_normal)));
-  EXPECT_TRUE(panel.comes_to_show(Beenden, read_bmp(pictures::beenden_normal)));
+  EXPECT_TRUE(panel.comes_to_show(cmd_VorInst, read_bmp(pictures::vor_inst_disabled)));
+  EXPECT_TRUE(panel.comes_to_show(cmd_Inst, read_bmp(pictures::inst_normal)));
+  EXPECT_TRUE(panel.comes_to_show(cmd_NachInst, read_bmp(pictures::nach_inst_normal)));
+  EXPECT_TRUE(panel.comes_to_show(cmd_Beenden, read_bmp(pictures::beenden_normal)));
 }
 
-TEST(StartForm, EnablesEachButtonWhoseFileIsOnTheMedium) {
+TEST(start_form, enables_each_button_whose_file_is_on_the_medium) {
   const struct {
     const char* name;
     MediumOptions medium;
     bool vor_inst, inst, nach_inst;
   } cases[] = {
       {"all files", {}, true, true, true},
-      {"no VorInst.pdf", {false, true, true}, false, true, true},
-      {"no NachInst.pdf", {true, false, true}, true, true, false},
-      {"no Setup.exe", {true, true, false}, true, false, true},
-      {"no file at all", {false, false, false}, false, false, false},
-      {"folders named like the files", {false, false, false, false, true}, false, false, false},
-      {"Setup.exe beside the program", {true, true, false, true}, true, false, true},
+      {"no VorInst.pdf", {.vor_inst = false}, false, true, true},
+      {"no NachInst.pdf", {.nach_inst = false}, true, true, false},
+      {"no Setup.exe", {.setup = false}, true, false, true},
+      {"no file at all", {.vor_inst = false, .nach_inst = false, .setup = false}, false, false,
+       false},
+      {"folders named like the files",
+       {.vor_inst = false, .nach_inst = false, .setup = false, .folders_named_like_files = true},
+       false, false, false},
+      {"Setup.exe beside the program", {.setup = false, .setup_beside = true}, true, false, true},
       {"hidden read-only system Setup.exe",
-       {true, true, true, false, false,
-        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM},
+       {.setup_attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM},
        true, true, true},
-      {"program on a drive root", {true, true, true, false, false, FILE_ATTRIBUTE_NORMAL, true},
-       true, false, true},
+      {"program on a drive root", {.on_drive_root = true}, true, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Medium medium(c.medium);
     Panel panel(medium);
     ASSERT_NE(panel.form(), nullptr);
-    EXPECT_EQ(IsWindowEnabled(panel.button(VorInst)) != FALSE, c.vor_inst);
-    EXPECT_EQ(IsWindowEnabled(panel.button(Inst)) != FALSE, c.inst);
-    EXPECT_EQ(IsWindowEnabled(panel.button(NachInst)) != FALSE, c.nach_inst);
-    EXPECT_TRUE(IsWindowEnabled(panel.button(Beenden)));
+    EXPECT_EQ(IsWindowEnabled(panel.button(cmd_VorInst)) != FALSE, c.vor_inst);
+    EXPECT_EQ(IsWindowEnabled(panel.button(cmd_Inst)) != FALSE, c.inst);
+    EXPECT_EQ(IsWindowEnabled(panel.button(cmd_NachInst)) != FALSE, c.nach_inst);
+    EXPECT_TRUE(IsWindowEnabled(panel.button(cmd_Beenden)));
   }
 }
 

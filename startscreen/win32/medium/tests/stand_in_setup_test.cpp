@@ -19,7 +19,7 @@ std::string utf8(const std::wstring& text) {
   return out;
 }
 
-class StandInSetup : public ::testing::Test {
+class stand_in_setup : public ::testing::Test {
  protected:
   void SetUp() override {
     wchar_t temp[MAX_PATH];
@@ -80,12 +80,12 @@ class StandInSetup : public ::testing::Test {
   std::wstring medium_, work_, setup_;
 };
 
-TEST_F(StandInSetup, RecordsItsPathCommandLineWorkingFolderAndShowRequest) {
+TEST_F(stand_in_setup, records_its_path_command_line_working_folder_and_show_request) {
   ASSERT_EQ(start(SW_SHOWMINIMIZED), 0u);
   EXPECT_EQ(log(), record(L"2"));
 }
 
-TEST_F(StandInSetup, AppendsOneRecordPerStartAndNoneWithoutShowRequest) {
+TEST_F(stand_in_setup, appends_one_record_per_start_and_none_without_show_request) {
   ASSERT_EQ(start(SW_SHOWMINIMIZED), 0u);
   ASSERT_EQ(start(std::nullopt), 0u);
   EXPECT_EQ(log(), record(L"2") + record(L"none"));
