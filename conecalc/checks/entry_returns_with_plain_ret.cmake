@@ -1,0 +1,13 @@
+# The caller removes the argument: every return of the entry is a plain "ret", never "ret $n".
+defined_functions(names ${OWN_OBJECTS})
+list(FILTER names INCLUDE REGEX "^_?tellerfeder_kx_a$")
+pe_disassembly(text "${names}")
+string(REGEX MATCHALL "\tret[^\n]*" returns "${text}")
+if(NOT returns)
+  message(FATAL_ERROR "no return found:\n${text}")
+endif()
+foreach(return IN LISTS returns)
+  if(NOT return MATCHES "^\tretl? *$")
+    message(SEND_ERROR "the entry removes its own argument: ${return}")
+  endif()
+endforeach()

@@ -1,0 +1,3 @@
+# Hidden visibility leaves the entry, undecorated, as the one export.
+pe_exports(exports)
+expect_equal("${exports}" "tellerfeder_kx_a" "exports")
