@@ -17,10 +17,10 @@ std::string folded(const std::string& path) {
 }  // namespace
 
 // The window as the forms see it: a handle on the record, which outlives it.
-class NativeWindow : public forms::NativeWindow {
+class HeadlessWindow : public forms::NativeWindow {
  public:
-  explicit NativeWindow(Window& record) : record_(record) {}
-  ~NativeWindow() override {
+  explicit HeadlessWindow(WindowRecord& record) : record_(record) {}
+  ~HeadlessWindow() override {
     record_.events_ = nullptr;
     record_.visible_ = false;
     record_.held_ = forms::kNoParent;
@@ -32,7 +32,7 @@ class NativeWindow : public forms::NativeWindow {
     record_.control(button).enabled = enabled;
   }
   void set_picture(forms::ControlId button, forms::PicturePtr normal_picture) override {
-    Window::Control& control = record_.control(button);
+    WindowRecord::Control& control = record_.control(button);
     control.normal_picture = std::move(normal_picture);
     ++control.picture_sets;
   }
@@ -47,11 +47,11 @@ class NativeWindow : public forms::NativeWindow {
   }
 
  private:
-  Window& record_;
+  WindowRecord& record_;
 };
 
-Window::Window(HeadlessPlatform& platform, const forms::FormLayout& layout,
-               forms::WindowEvents& events, bool with_browsers)
+WindowRecord::WindowRecord(HeadlessPlatform& platform, const forms::FormLayout& layout,
+                           forms::WindowEvents& events, bool with_browsers)
     : platform_(platform),
       layout_(layout),
       events_(&events),
@@ -63,21 +63,23 @@ Window::Window(HeadlessPlatform& platform, const forms::FormLayout& layout,
   for (std::size_t i = 0; i < layout.controls.size(); ++i) {
     const forms::ControlLayout& control = layout.controls[i];
     if (control.kind == forms::ControlKind::Browser && with_browsers)
-      controls_[i].browser = std::make_unique<Browser>(control.rect);
+      controls_[i].browser = std::make_unique<HeadlessBrowser>(control.rect);
   }
 }
 
-const Window::Control& Window::control(forms::ControlId id) const {
+const WindowRecord::Control& WindowRecord::control(forms::ControlId id) const {
   return controls_.at(static_cast<std::size_t>(id));
 }
 
-Window::Control& Window::control(forms::ControlId id) {
+WindowRecord::Control& WindowRecord::control(forms::ControlId id) {
   return controls_.at(static_cast<std::size_t>(id));
 }
 
-bool Window::enabled(forms::ControlId control_id) const { return control(control_id).enabled; }
+bool WindowRecord::enabled(forms::ControlId control_id) const {
+  return control(control_id).enabled;
+}
 
-std::string Window::shown_picture(forms::ControlId control_id) const {
+std::string WindowRecord::shown_picture(forms::ControlId control_id) const {
   const Control& state = control(control_id);
   const forms::ControlLayout& layout = layout_.controls.at(static_cast<std::size_t>(control_id));
   const forms::EmbeddedBitmap* embedded = layout.picture;
@@ -91,27 +93,29 @@ std::string Window::shown_picture(forms::ControlId control_id) const {
   return embedded ? "embedded:" + std::string(embedded->name) : std::string();
 }
 
-int Window::picture_sets(forms::ControlId control_id) const {
+int WindowRecord::picture_sets(forms::ControlId control_id) const {
   return control(control_id).picture_sets;
 }
 
-Browser* Window::browser(forms::ControlId control_id) { return control(control_id).browser.get(); }
+HeadlessBrowser* WindowRecord::browser(forms::ControlId control_id) {
+  return control(control_id).browser.get();
+}
 
-bool Window::takes_input() const {
+bool WindowRecord::takes_input() const {
   if (destroyed() || !visible_) return false;
-  const Window* modal = platform_.modal_window();
+  const WindowRecord* modal = platform_.modal_window();
   return modal == nullptr || modal == this;
 }
 
-bool Window::pushed(forms::ControlId button) const {
+bool WindowRecord::pushed(forms::ControlId button) const {
   return held_ == button && pointer_over_ == button && holds(MouseButton::Left);
 }
 
-bool Window::holds(MouseButton button) const {
+bool WindowRecord::holds(MouseButton button) const {
   return std::find(held_buttons_.begin(), held_buttons_.end(), button) != held_buttons_.end();
 }
 
-bool Window::mouse_move(forms::ControlId over) {
+bool WindowRecord::mouse_move(forms::ControlId over) {
   if (!takes_input()) return false;
   pointer_over_ = over;
   forms::ControlId target = over;
@@ -128,7 +132,7 @@ bool Window::mouse_move(forms::ControlId over) {
 }
 
 // A press while the mouse is captured goes to the captured button, wherever the pointer is.
-bool Window::press(forms::ControlId over, MouseButton button) {
+bool WindowRecord::press(forms::ControlId over, MouseButton button) {
   if (!takes_input() || holds(button)) return false;
   if (held_ == forms::kNoParent) {
     const forms::ControlLayout& layout = layout_.controls.at(static_cast<std::size_t>(over));
@@ -142,7 +146,7 @@ bool Window::press(forms::ControlId over, MouseButton button) {
 }
 
 // Only the left button clicks, released over the button it went down on.
-bool Window::release(forms::ControlId over, MouseButton button) {
+bool WindowRecord::release(forms::ControlId over, MouseButton button) {
   if (destroyed() || !holds(button)) return false;
   pointer_over_ = over;
   held_buttons_.erase(std::find(held_buttons_.begin(), held_buttons_.end(), button));
@@ -152,15 +156,15 @@ bool Window::release(forms::ControlId over, MouseButton button) {
   return true;
 }
 
-bool Window::click(forms::ControlId button) { return press(button) && release(button); }
+bool WindowRecord::click(forms::ControlId button) { return press(button) && release(button); }
 
-bool Window::close_box() {
+bool WindowRecord::close_box() {
   if (!takes_input() || layout_.style != forms::WindowStyle::Sizable) return false;
   events_->close_box();
   return true;
 }
 
-bool Window::resize(float outer_width, float outer_height) {
+bool WindowRecord::resize(float outer_width, float outer_height) {
   if (destroyed() || !visible_) return false;
   outer_width_ = outer_width;
   outer_height_ = outer_height;
@@ -182,9 +186,9 @@ int HeadlessPlatform::load_count(const std::string& path) const {
   return static_cast<int>(std::count(picture_loads_.begin(), picture_loads_.end(), path));
 }
 
-const Window* HeadlessPlatform::modal_window() const {
+const WindowRecord* HeadlessPlatform::modal_window() const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    const Window& window = **it;
+    const WindowRecord& window = **it;
     if (!window.destroyed() && window.visible() && window.modal()) return &window;
   }
   return nullptr;
@@ -202,7 +206,7 @@ forms::PicturePtr HeadlessPlatform::load_picture(const std::string& path) {
   if (found == files_.end() || !found->second.picture ||
       found->second.kind != forms::EntryKind::File)
     return nullptr;
-  return std::make_shared<Picture>(path);
+  return std::make_shared<HeadlessPicture>(path);
 }
 
 bool HeadlessPlatform::start_program(const std::string& path, forms::StartWindow window) {
@@ -213,8 +217,8 @@ bool HeadlessPlatform::start_program(const std::string& path, forms::StartWindow
 std::unique_ptr<forms::NativeWindow> HeadlessPlatform::create_window(
     const forms::FormLayout& layout, forms::WindowEvents& events) {
   if (windows_fail_) return nullptr;
-  windows_.push_back(std::make_unique<Window>(*this, layout, events, !browsers_fail_));
-  return std::make_unique<NativeWindow>(*windows_.back());
+  windows_.push_back(std::make_unique<WindowRecord>(*this, layout, events, !browsers_fail_));
+  return std::make_unique<HeadlessWindow>(*windows_.back());
 }
 
 void HeadlessPlatform::run_until(const std::function<bool()>& done) {
@@ -228,7 +232,7 @@ void HeadlessPlatform::run_until(const std::function<bool()>& done) {
 }
 
 std::string source_of(const forms::PicturePtr& picture) {
-  const auto* headless = dynamic_cast<const Picture*>(picture.get());
+  const auto* headless = dynamic_cast<const HeadlessPicture*>(picture.get());
   return headless ? headless->source() : std::string();
 }
 

@@ -29,9 +29,9 @@ inline constexpr float kFrameWidth = 240.0f;
 inline constexpr float kFrameHeight = 585.0f;
 
 // A picture that only knows where it came from.
-class Picture : public forms::Picture {
+class HeadlessPicture : public forms::Picture {
  public:
-  explicit Picture(std::string source) : source_(std::move(source)) {}
+  explicit HeadlessPicture(std::string source) : source_(std::move(source)) {}
   const std::string& source() const { return source_; }
 
  private:
@@ -46,9 +46,9 @@ struct StartedProgram {
 };
 
 // One browser control, as the program left it.
-class Browser : public forms::Browser {
+class HeadlessBrowser : public forms::Browser {
  public:
-  explicit Browser(const forms::Rect& rect)
+  explicit HeadlessBrowser(const forms::Rect& rect)
       : width(static_cast<float>(rect.width)), height(static_cast<float>(rect.height)) {}
   void navigate2(const std::string& url) override { navigations.push_back(url); }
   void set_width(float twips) override { width = twips; }
@@ -62,10 +62,10 @@ class Browser : public forms::Browser {
 class HeadlessPlatform;
 
 // One window, alive or destroyed.
-class Window {
+class WindowRecord {
  public:
-  Window(HeadlessPlatform& platform, const forms::FormLayout& layout, forms::WindowEvents& events,
-         bool with_browsers);
+  WindowRecord(HeadlessPlatform& platform, const forms::FormLayout& layout,
+               forms::WindowEvents& events, bool with_browsers);
 
   const forms::FormLayout& layout() const { return layout_; }
   bool destroyed() const { return events_ == nullptr; }
@@ -85,7 +85,7 @@ class Window {
   // How often the program replaced the control's normal picture.
   int picture_sets(forms::ControlId control) const;
   // The browser control; null when none was created.
-  Browser* browser(forms::ControlId control);
+  HeadlessBrowser* browser(forms::ControlId control);
 
   // Input. Each returns false when the window did not take it (destroyed, hidden, behind a
   // modal window, a disabled button, no close box).
@@ -98,13 +98,13 @@ class Window {
   bool resize(float outer_width, float outer_height);  // to an outer size in twips
 
  private:
-  friend class NativeWindow;
+  friend class HeadlessWindow;
 
   struct Control {
     bool enabled = true;
     forms::PicturePtr normal_picture;
     int picture_sets = 0;
-    std::unique_ptr<Browser> browser;
+    std::unique_ptr<HeadlessBrowser> browser;
   };
 
   bool takes_input() const;
@@ -151,10 +151,10 @@ class HeadlessPlatform : public forms::Platform {
 
   std::size_t window_count() const { return windows_.size(); }
   // Windows in the order they were created.
-  Window& window(std::size_t index) { return *windows_.at(index); }
-  Window& last_window() { return *windows_.back(); }
+  WindowRecord& window(std::size_t index) { return *windows_.at(index); }
+  WindowRecord& last_window() { return *windows_.back(); }
   // The shown modal window that keeps the others from taking input, if any.
-  const Window* modal_window() const;
+  const WindowRecord* modal_window() const;
 
   // Queues an action for the event loop: the way to act while a modal window is open.
   void queue(std::function<void()> action) { queue_.push_back(std::move(action)); }
@@ -181,7 +181,7 @@ class HeadlessPlatform : public forms::Platform {
   bool starts_fail_ = false;
   bool browsers_fail_ = false;
   bool windows_fail_ = false;
-  std::vector<std::unique_ptr<Window>> windows_;
+  std::vector<std::unique_ptr<WindowRecord>> windows_;
   std::deque<std::function<void()>> queue_;
 };
 

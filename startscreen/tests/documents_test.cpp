@@ -29,11 +29,11 @@ TEST(document_buttons, show_their_document_modally_under_its_caption) {
   for (const DocumentCase& c : kDocuments) {
     SCOPED_TRACE(c.caption);
     medium::StartScreen screen;
-    headless::Window& start = screen.open();
+    headless::WindowRecord& start = screen.open();
     bool checked = false;
     screen.platform.queue([&] {
       ASSERT_EQ(screen.platform.window_count(), 2u);
-      headless::Window& document = screen.platform.window(1);
+      headless::WindowRecord& document = screen.platform.window(1);
       EXPECT_TRUE(document.visible());
       EXPECT_TRUE(document.modal());
       EXPECT_EQ(document.caption_when_shown(), c.caption);
@@ -61,7 +61,7 @@ TEST(document_buttons, show_their_document_modally_under_its_caption) {
 
 TEST(document_buttons, every_click_builds_a_new_window_for_its_own_document) {
   medium::StartScreen screen;
-  headless::Window& start = screen.open();
+  headless::WindowRecord& start = screen.open();
   const forms::ControlId clicks[] = {cmd_VorInst, cmd_NachInst, cmd_NachInst, cmd_VorInst};
   for (forms::ControlId button : clicks) {
     screen.platform.queue([&] { screen.platform.last_window().close_box(); });
@@ -70,7 +70,7 @@ TEST(document_buttons, every_click_builds_a_new_window_for_its_own_document) {
   ASSERT_EQ(screen.platform.window_count(), 5u);
   for (std::size_t i = 0; i < 4; ++i) {
     const DocumentCase& c = kDocuments[clicks[i] == cmd_VorInst ? 0 : 1];
-    headless::Window& document = screen.platform.window(i + 1);
+    headless::WindowRecord& document = screen.platform.window(i + 1);
     // One navigation per window, already to the new name: it is set before the window loads.
     EXPECT_EQ(document.browser(WebBrowser1)->navigations, std::vector<std::string>{c.address});
     EXPECT_EQ(document.caption_when_shown(), c.caption);
@@ -80,7 +80,7 @@ TEST(document_buttons, every_click_builds_a_new_window_for_its_own_document) {
 
 TEST(document_buttons, a_hover_picture_stays_while_the_document_is_open) {
   medium::StartScreen screen;
-  headless::Window& start = screen.open();
+  headless::WindowRecord& start = screen.open();
   start.mouse_move(cmd_VorInst);
   screen.platform.queue([&] {
     start.mouse_move(Picture1);
@@ -94,9 +94,9 @@ TEST(document_buttons, a_hover_picture_stays_while_the_document_is_open) {
 TEST(document_buttons, without_a_browser_control_the_window_still_opens_and_closes) {
   medium::StartScreen screen;
   screen.platform.set_browsers_fail(true);
-  headless::Window& start = screen.open();
+  headless::WindowRecord& start = screen.open();
   screen.platform.queue([&] {
-    headless::Window& document = screen.platform.last_window();
+    headless::WindowRecord& document = screen.platform.last_window();
     EXPECT_EQ(document.browser(WebBrowser1), nullptr);
     document.resize(12000.0f, 9000.0f);
     document.close_box();
@@ -109,7 +109,7 @@ TEST(document_buttons, without_a_browser_control_the_window_still_opens_and_clos
 
 TEST(document_buttons, without_a_window_the_click_returns_and_the_start_form_goes_on) {
   medium::StartScreen screen;
-  headless::Window& start = screen.open();
+  headless::WindowRecord& start = screen.open();
   screen.platform.set_windows_fail(true);
   EXPECT_TRUE(start.click(cmd_VorInst));
   EXPECT_EQ(screen.platform.window_count(), 1u);
@@ -193,7 +193,7 @@ TEST(document_window, sizes_its_browser_from_the_outer_size_never_below_zero) {
   forms::Program program(platform);
   startscreen::frm_ShowPDF window(program);
   window.show();
-  headless::Window& native = platform.window(0);
+  headless::WindowRecord& native = platform.window(0);
   // Sized when first shown: the layout's client area plus the frame.
   EXPECT_EQ(native.browser(WebBrowser1)->width, 10950.0f + headless::kFrameWidth - 350.0f);
   EXPECT_EQ(native.browser(WebBrowser1)->height, 10020.0f + headless::kFrameHeight - 670.0f);

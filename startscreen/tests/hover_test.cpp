@@ -28,7 +28,7 @@ const std::string kDefault[] = {image("button_vor_inst_default.bmp"),
                                 image("button_nach_inst_default.bmp"),
                                 image("button_beenden_default.bmp")};
 
-std::vector<std::string> shown(headless::Window& window) {
+std::vector<std::string> shown(headless::WindowRecord& window) {
   std::vector<std::string> pictures;
   for (forms::ControlId button : kButtons) pictures.push_back(window.shown_picture(button));
   return pictures;
@@ -56,7 +56,7 @@ TEST(hover, the_latest_move_decides_each_buttons_picture) {
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.moves));
     medium::StartScreen screen;
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     for (forms::ControlId control : c.moves) EXPECT_TRUE(window.mouse_move(control));
     EXPECT_EQ(shown(window), c.expected);
   }
@@ -65,7 +65,7 @@ TEST(hover, the_latest_move_decides_each_buttons_picture) {
 TEST(hover, a_disabled_buttons_moves_reset_all_four_through_the_background) {
   medium::StartScreen screen;
   screen.platform.remove("D:\\Medium\\Start\\VorInst.pdf");
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   window.mouse_move(cmd_Inst);
   window.mouse_move(cmd_VorInst);
   EXPECT_EQ(screen.platform.load_count(kHover[0]), 0);
@@ -81,7 +81,7 @@ TEST(hover, a_button_held_with_any_mouse_button_takes_every_move_until_released)
                                      headless::MouseButton::Middle}) {
     SCOPED_TRACE(static_cast<int>(held));
     medium::StartScreen screen;
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     ASSERT_TRUE(window.press(cmd_NachInst, held));
     window.mouse_move(Picture1);
     window.mouse_move(cmd_Beenden);
@@ -100,7 +100,7 @@ TEST(hover, a_button_held_with_any_mouse_button_takes_every_move_until_released)
 
 TEST(hover, the_capture_lasts_until_the_last_held_mouse_button_is_released) {
   medium::StartScreen screen;
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   ASSERT_TRUE(window.press(cmd_Inst, headless::MouseButton::Right));
   ASSERT_TRUE(window.press(Picture1, headless::MouseButton::Middle));
   window.release(Picture1, headless::MouseButton::Right);
@@ -115,7 +115,7 @@ TEST(hover, the_capture_lasts_until_the_last_held_mouse_button_is_released) {
 // over it; the right and middle buttons never click.
 TEST(hover, a_held_button_shows_its_pressed_picture_only_while_the_pointer_is_over_it) {
   medium::StartScreen screen;
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   const std::string pressed = embedded("nach_inst_pressed");
   ASSERT_TRUE(window.press(cmd_NachInst));
   EXPECT_EQ(window.shown_picture(cmd_NachInst), pressed);
@@ -125,7 +125,8 @@ TEST(hover, a_held_button_shows_its_pressed_picture_only_while_the_pointer_is_ov
   EXPECT_EQ(window.shown_picture(cmd_NachInst), pressed);
   window.release(Picture1);
 
-  for (headless::MouseButton other : {headless::MouseButton::Right, headless::MouseButton::Middle}) {
+  for (headless::MouseButton other :
+       {headless::MouseButton::Right, headless::MouseButton::Middle}) {
     ASSERT_TRUE(window.press(cmd_NachInst, other));
     EXPECT_EQ(window.shown_picture(cmd_NachInst), kHover[2]);
     window.release(cmd_NachInst, other);
@@ -137,7 +138,7 @@ TEST(hover, a_missing_or_unreadable_bitmap_leaves_only_its_button_as_it_was) {
   medium::StartScreen screen;
   screen.platform.remove(kDefault[0]);
   screen.platform.add_unreadable_file(kDefault[2]);
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   window.mouse_move(cmd_VorInst);
   window.mouse_move(Picture1);
   EXPECT_EQ(shown(window),
@@ -146,7 +147,7 @@ TEST(hover, a_missing_or_unreadable_bitmap_leaves_only_its_button_as_it_was) {
 
 TEST(hover, each_bitmap_is_read_once_and_set_only_when_it_changes) {
   medium::StartScreen screen;
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   for (int i = 0; i < 3; ++i) {
     window.mouse_move(cmd_VorInst);
     window.mouse_move(cmd_VorInst);
@@ -163,7 +164,7 @@ TEST(hover, each_bitmap_is_read_once_and_set_only_when_it_changes) {
 TEST(hover, a_bitmap_that_failed_is_tried_again) {
   medium::StartScreen screen;
   screen.platform.remove(kHover[1]);
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   window.mouse_move(cmd_Inst);
   EXPECT_EQ(window.shown_picture(cmd_Inst), kNormal[1]);
   screen.platform.add_file(kHover[1]);

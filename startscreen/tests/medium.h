@@ -37,7 +37,7 @@ struct StartScreen {
   StartScreen() { lay_out(platform, kFolder, "D:\\Medium\\"); }
 
   // Loads and shows the start form, as the program's start does.
-  headless::Window& open() {
+  headless::WindowRecord& open() {
     form = std::make_unique<startscreen::frm_WelcomePanel>(program);
     form->show();
     return platform.window(0);

@@ -28,10 +28,11 @@ TEST(install_button, starts_setup_from_the_folder_above_minimized) {
     SCOPED_TRACE(c.program_folder);
     medium::StartScreen screen;
     medium::lay_out(screen.platform, c.program_folder, c.parent_folder);
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     EXPECT_TRUE(window.click(cmd_Inst));
     ASSERT_EQ(screen.platform.started_programs().size(), 1u);
-    EXPECT_EQ(screen.platform.started_programs()[0].path, std::string(c.parent_folder) + "Setup.exe");
+    EXPECT_EQ(screen.platform.started_programs()[0].path,
+              std::string(c.parent_folder) + "Setup.exe");
     EXPECT_EQ(screen.platform.started_programs()[0].window, forms::StartWindow::MinimizedActive);
   }
 }
@@ -41,7 +42,7 @@ TEST(install_button, leaves_the_start_screen_as_it_was_each_time) {
     SCOPED_TRACE(start_fails ? "start fails" : "start succeeds");
     medium::StartScreen screen;
     screen.platform.set_program_starts_fail(start_fails);
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     EXPECT_TRUE(window.click(cmd_Inst));
     EXPECT_TRUE(window.click(cmd_Inst));
     EXPECT_EQ(screen.platform.started_programs().size(), 2u);
@@ -56,7 +57,7 @@ TEST(install_button, leaves_the_start_screen_as_it_was_each_time) {
 TEST(install_button, stays_disabled_when_setup_appears_after_the_start) {
   medium::StartScreen screen;
   screen.platform.remove("D:\\Medium\\Setup.exe");
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   screen.platform.add_file("D:\\Medium\\Setup.exe");
   EXPECT_FALSE(window.click(cmd_Inst));
   EXPECT_FALSE(window.enabled(cmd_Inst));
@@ -92,7 +93,7 @@ TEST(program, loads_its_start_form_before_showing_it) {
   medium::StartScreen screen;
   screen.platform.remove("D:\\Medium\\Start\\NachInst.pdf");
   screen.platform.queue([&] {
-    headless::Window& window = screen.platform.window(0);
+    headless::WindowRecord& window = screen.platform.window(0);
     EXPECT_TRUE(window.visible());
     EXPECT_FALSE(window.enabled(cmd_NachInst));
     window.click(cmd_Beenden);

@@ -36,7 +36,7 @@ TEST(start_form, works_out_its_folder_and_the_folder_above) {
     SCOPED_TRACE(c.program_folder);
     medium::StartScreen screen;
     medium::lay_out(screen.platform, c.program_folder, c.parent_path);
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     EXPECT_EQ(screen.form->sAppPath, c.app_path);
     EXPECT_EQ(screen.form->sParentPath, c.parent_path);
     for (forms::ControlId button : kButtons) EXPECT_TRUE(window.enabled(button)) << button;
@@ -54,7 +54,7 @@ TEST(start_form, in_a_root_folder_has_no_folder_above_and_no_setup_to_start) {
     // A "Setup.exe" of the current folder must never stand in for the missing one above.
     screen.platform.add_file("Setup.exe");
     screen.platform.add_file("\\\\server\\Setup.exe");
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     EXPECT_EQ(screen.form->sAppPath, folder);
     EXPECT_EQ(screen.form->sParentPath, "");
     EXPECT_FALSE(window.enabled(cmd_Inst));
@@ -99,7 +99,7 @@ TEST(start_form, disables_each_button_whose_file_is_missing) {
       if (kind) screen.platform.add_entry(path, *kind);
       else screen.platform.remove(path);
     }
-    headless::Window& window = screen.open();
+    headless::WindowRecord& window = screen.open();
     EXPECT_EQ(window.enabled(cmd_VorInst), c.vor_inst);
     EXPECT_EQ(window.enabled(cmd_Inst), c.inst);
     EXPECT_EQ(window.enabled(cmd_NachInst), c.nach_inst);
@@ -115,7 +115,7 @@ TEST(start_form, disables_each_button_whose_file_is_missing) {
 
 TEST(start_form, shows_the_window_once_loaded_with_its_layout) {
   medium::StartScreen screen;
-  headless::Window& window = screen.open();
+  headless::WindowRecord& window = screen.open();
   EXPECT_TRUE(window.visible());
   EXPECT_FALSE(window.modal());
   EXPECT_EQ(window.caption_when_shown(), "Installation");
