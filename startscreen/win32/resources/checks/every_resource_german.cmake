@@ -1,11 +1,8 @@
 # Every resource of the program is German (language 1031, 0x0407).
-cmake_minimum_required(VERSION 3.21)
-include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-
-run(listing ${WRESTOOL} -l ${PROGRAM})
+run(listing ${WRESTOOL} -l ${IMAGE})
 string(REGEX MATCHALL "--type=[^\n]+" resources "${listing}")
 if(NOT resources)
-  message(SEND_ERROR "no resources in ${PROGRAM}")
+  message(SEND_ERROR "no resources in ${IMAGE}")
 endif()
 foreach(resource IN LISTS resources)
   if(NOT resource MATCHES " --language=1031 ")

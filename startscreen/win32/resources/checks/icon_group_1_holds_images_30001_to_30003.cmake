@@ -1,9 +1,6 @@
 # Icon group 1 names exactly the images 30001 (32 x 32, 2 colours), 30002 (32 x 32,
 # 16 colours) and 30003 (16 x 16, 16 colours), and each image is what its entry says.
-cmake_minimum_required(VERSION 3.21)
-include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-
-run(listing ${WRESTOOL} -l ${PROGRAM})
+run(listing ${WRESTOOL} -l ${IMAGE})
 foreach(type_names "3|30001;30002;30003" "14|1")
   string(REPLACE "|" ";" type_names "${type_names}")
   list(POP_FRONT type_names type)
@@ -15,7 +12,7 @@ endforeach()
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(group_file ${WORK_DIR}/extracted_group_1.bin)
-run(ignored ${WRESTOOL} -x --raw --type=14 --name=1 -o ${group_file} ${PROGRAM})
+run(ignored ${WRESTOOL} -x --raw --type=14 --name=1 -o ${group_file} ${IMAGE})
 file(READ ${group_file} group HEX)
 read_uint(kind "${group}" 2 2)
 read_uint(count "${group}" 4 2)
@@ -37,7 +34,7 @@ foreach(index RANGE 0 2)
 
   # The image itself: its size, and its header's width, height (image and mask) and depth.
   set(image_file ${WORK_DIR}/extracted_image_${id}.bin)
-  run(ignored ${WRESTOOL} -x --raw --type=3 --name=${id} -o ${image_file} ${PROGRAM})
+  run(ignored ${WRESTOOL} -x --raw --type=3 --name=${id} -o ${image_file} ${IMAGE})
   file(SIZE ${image_file} size)
   file(READ ${image_file} image HEX)
   read_uint(image_width "${image}" 4 4)

@@ -2,17 +2,14 @@
 # asks a 32-bit "Installation Splash Screen" for elevation at every start. It holds nothing
 # else, so that the program keeps its look (no newer common controls) and its scaling (not
 # DPI-aware).
-cmake_minimum_required(VERSION 3.21)
-include(${CMAKE_CURRENT_LIST_DIR}/check_common.cmake)
-
-run(listing ${WRESTOOL} -l ${PROGRAM})
+run(listing ${WRESTOOL} -l ${IMAGE})
 string(REGEX MATCHALL "--type=24 --name=[^ ]+ " manifests "${listing}")
 expect_equal("${manifests}" "--type=24 --name=1 " "manifest resources")
 
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(manifest_file ${WORK_DIR}/extracted_manifest_1.xml)
 file(REMOVE ${manifest_file})  # wrestool finds no resource without failing
-run(ignored ${WRESTOOL} -x --raw --type=24 --name=1 -o ${manifest_file} ${PROGRAM})
+run(ignored ${WRESTOOL} -x --raw --type=24 --name=1 -o ${manifest_file} ${IMAGE})
 if(NOT EXISTS ${manifest_file})
   message(FATAL_ERROR "no manifest 1 to read")
 endif()
