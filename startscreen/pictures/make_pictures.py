@@ -7,8 +7,10 @@ that shows red there shows too much. On the close button and the before-installi
 the corners are the mask colour, which the button leaves transparent.
 
 Run it in this folder: python3 make_pictures.py
+The build takes the names of the pictures from:  python3 make_pictures.py --names
 """
 import struct
+import sys
 
 MASK = (0xC0, 0xC0, 0xC0)
 DPI200 = 7874  # pixels per metre
@@ -119,8 +121,9 @@ def button_set(caption, face, disabled_face, masked):
     }
 
 
-def main():
-    pictures = [('background', background(), DPI200)]
+def pictures():
+    """(name, image, resolution) of every picture, in the order the form lists them."""
+    yield 'background', background(), DPI200
     sets = [
         ('vor_inst', 'Vor der Installation', (30, 90, 200), (120, 130, 160), True),
         ('inst', 'Installieren', (30, 150, 60), (125, 150, 125), False),
@@ -133,8 +136,15 @@ def main():
             if role == 'disabled' and disabled_face is None:
                 continue  # the close button is never disabled
             resolution = DPI200 if (name, role) == ('inst', 'disabled') else DPI300
-            pictures.append((f'{name}_{role}', images[role], resolution))
-    for name, image, resolution in pictures:
+            yield f'{name}_{role}', images[role], resolution
+
+
+def main():
+    if sys.argv[1:] == ['--names']:
+        # Drawing is cheap enough to list the names by the same walk that draws them.
+        print('\n'.join(name for name, _, _ in pictures()))
+        return
+    for name, image, resolution in pictures():
         with open(f'{name}.bmp', 'wb') as file:
             file.write(image.bmp(resolution))
 

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "app/layouts.h"
 #include "pictures/pictures.h"
@@ -22,30 +25,39 @@ std::uint16_t u16(const forms::EmbeddedBitmap& bmp, std::size_t at) {
 }
 
 struct Expected {
-  const forms::EmbeddedBitmap* bitmap;
+  std::string_view name;
   std::uint32_t width, height, file_size, image_size, resolution;
 };
 
 constexpr std::uint32_t k200 = 7874, k300 = 11811;
 
 const Expected kPictures[] = {
-    {&pictures::background, 640, 480, 921654, 921600, k200},
-    {&pictures::vor_inst_normal, 250, 32, 24118, 24064, k300},
-    {&pictures::vor_inst_disabled, 250, 32, 24118, 24064, k300},
-    {&pictures::vor_inst_pressed, 250, 32, 24118, 24064, k300},
-    {&pictures::inst_normal, 250, 32, 24118, 24064, k300},
-    {&pictures::inst_disabled, 250, 32, 24118, 24064, k200},
-    {&pictures::inst_pressed, 250, 32, 24118, 24064, k300},
-    {&pictures::nach_inst_normal, 250, 32, 24118, 24064, k300},
-    {&pictures::nach_inst_disabled, 250, 32, 24118, 24064, k300},
-    {&pictures::nach_inst_pressed, 250, 32, 24118, 24064, k300},
-    {&pictures::beenden_normal, 250, 32, 24118, 24064, k300},
-    {&pictures::beenden_pressed, 250, 32, 24118, 24064, k300},
+    {"background", 640, 480, 921654, 921600, k200},
+    {"vor_inst_normal", 250, 32, 24118, 24064, k300},
+    {"vor_inst_disabled", 250, 32, 24118, 24064, k300},
+    {"vor_inst_pressed", 250, 32, 24118, 24064, k300},
+    {"inst_normal", 250, 32, 24118, 24064, k300},
+    {"inst_disabled", 250, 32, 24118, 24064, k200},
+    {"inst_pressed", 250, 32, 24118, 24064, k300},
+    {"nach_inst_normal", 250, 32, 24118, 24064, k300},
+    {"nach_inst_disabled", 250, 32, 24118, 24064, k300},
+    {"nach_inst_pressed", 250, 32, 24118, 24064, k300},
+    {"beenden_normal", 250, 32, 24118, 24064, k300},
+    {"beenden_pressed", 250, 32, 24118, 24064, k300},
 };
 
+TEST(pictures, the_program_holds_exactly_the_twelve_of_the_form) {
+  std::vector<std::string_view> held, expected;
+  for (const forms::EmbeddedBitmap* bmp : pictures::all) held.push_back(bmp->name);
+  for (const Expected& e : kPictures) expected.push_back(e.name);
+  EXPECT_EQ(held, expected);
+}
+
 TEST(pictures, every_header_field_matches_the_fixed_layout) {
-  for (const Expected& e : kPictures) {
-    const forms::EmbeddedBitmap& bmp = *e.bitmap;
+  ASSERT_EQ(std::size(pictures::all), std::size(kPictures));
+  for (std::size_t i = 0; i < std::size(kPictures); ++i) {
+    const Expected& e = kPictures[i];
+    const forms::EmbeddedBitmap& bmp = *pictures::all[i];
     SCOPED_TRACE(std::string(bmp.name));
     ASSERT_EQ(bmp.size, e.file_size);
     EXPECT_EQ(0, std::memcmp(bmp.data, "BM", 2));
@@ -69,11 +81,11 @@ TEST(pictures, every_header_field_matches_the_fixed_layout) {
 }
 
 TEST(pictures, each_picture_differs_from_the_others) {
-  for (const Expected& a : kPictures) {
-    for (const Expected& b : kPictures) {
-      if (a.bitmap == b.bitmap || a.bitmap->size != b.bitmap->size) continue;
-      EXPECT_NE(0, std::memcmp(a.bitmap->data + 54, b.bitmap->data + 54, a.bitmap->size - 54))
-          << a.bitmap->name << " " << b.bitmap->name;
+  for (const forms::EmbeddedBitmap* a : pictures::all) {
+    for (const forms::EmbeddedBitmap* b : pictures::all) {
+      if (a == b || a->size != b->size) continue;
+      EXPECT_NE(0, std::memcmp(a->data + 54, b->data + 54, a->size - 54))
+          << a->name << " " << b->name;
     }
   }
 }
