@@ -4,7 +4,7 @@
 #include <ole2.h>
 
 #include "app/start_screen.h"
-#include "win32_platform.h"
+#include "win32/win32_platform.h"
 
 namespace {
 
