@@ -17,12 +17,6 @@ struct Atl {
   AxGetControl get_control = nullptr;
 };
 
-template <class Function>
-Function lookup(HMODULE module, const char* name) {
-  // Through the generic function pointer type, which every function pointer converts to.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
 HMODULE load_from_system_folder(const wchar_t* name) {
   if (HMODULE module = LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) return module;
   // Systems without that search flag: name the file by its full path instead.
@@ -39,8 +33,8 @@ const Atl* atl() {
     Atl result;
     HMODULE module = load_from_system_folder(L"atl.dll");
     if (!module) return result;
-    const auto init = lookup<Atl::AxWinInit>(module, "AtlAxWinInit");
-    const auto get_control = lookup<Atl::AxGetControl>(module, "AtlAxGetControl");
+    const auto init = module_function<Atl::AxWinInit>(module, "AtlAxWinInit");
+    const auto get_control = module_function<Atl::AxGetControl>(module, "AtlAxGetControl");
     if (init && get_control && init()) result.get_control = get_control;
     return result;
   }();
@@ -53,14 +47,9 @@ class Win32Browser final : public forms::Browser {
   ComPtr<IWebBrowser2>& control() { return control_; }
 
   void navigate2(const std::string& url) override {
-    VARIANT address;
-    VariantInit(&address);
-    address.vt = VT_BSTR;
-    address.bstrVal = SysAllocString(widen(url).c_str());
-    VARIANT none;
-    VariantInit(&none);
-    control_->Navigate2(&address, &none, &none, &none, &none);
-    VariantClear(&address);
+    Variant address, none;
+    if (!address.set_string(widen(url))) return;
+    control_->Navigate2(address.get(), none.get(), none.get(), none.get(), none.get());
   }
   void set_width(float twips) override {
     width_ = twips_to_pixels(twips);

@@ -1,6 +1,6 @@
 #pragma once
-// What the files of the Win32 backend share: text conversion, GDI and COM ownership,
-// pictures, and the windows that the platform keeps track of.
+// What the files of the Win32 backend share: text conversion, pictures, and the windows
+// that the platform keeps track of; the owners of system resources are in win32_scoped.h.
 
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/platform.h"
+#include "win32_scoped.h"
 
 namespace win32 {
 
@@ -21,41 +22,6 @@ int show_command(forms::StartWindow window);
 // Texts are UTF-8 inside the program and UTF-16 at every Windows call.
 std::wstring widen(const std::string& utf8);
 std::string narrow(const std::wstring& utf16);
-
-struct GdiObjectDeleter {
-  void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
-
-struct DcDeleter {
-  void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using UniqueDc = std::unique_ptr<std::remove_pointer_t<HDC>, DcDeleter>;
-
-// Owns one reference to a COM object.
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  ~ComPtr() { reset(); }
-  T* get() const { return ptr_; }
-  T* operator->() const { return ptr_; }
-  explicit operator bool() const { return ptr_ != nullptr; }
-  // For functions that hand out a new reference.
-  T** put() {
-    reset();
-    return &ptr_;
-  }
-  void reset() {
-    if (ptr_) ptr_->Release();
-    ptr_ = nullptr;
-  }
-
- private:
-  T* ptr_ = nullptr;
-};
 
 // A device-dependent bitmap with its size and its mask: one bit a pixel, set where the
 // picture has forms::kDefaultMaskColor. The mask is made once, at loading, not at every repaint.

@@ -7,25 +7,6 @@
 namespace win32 {
 namespace {
 
-// Selects an object into a DC for one scope, so that a shared bitmap is free again
-// for the next DC that draws it.
-class Selection {
- public:
-  Selection(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-  Selection(const Selection&) = delete;
-  Selection& operator=(const Selection&) = delete;
-  ~Selection() { SelectObject(dc_, old_); }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
-};
-
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using UniqueFile = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
-
 COLORREF to_colorref(std::uint32_t rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
@@ -113,7 +94,7 @@ std::shared_ptr<const Win32Picture> picture_from_file(const std::wstring& path) 
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
   DWORD got = 0;
   {
-    const UniqueFile file(handle);
+    const UniqueHandle file(handle);
     if (!ReadFile(file.get(), start, sizeof start, &got, nullptr)) return nullptr;
   }
   if (!declares_sensible_size(start, got)) return nullptr;

@@ -76,6 +76,19 @@ void Win32Platform::run_until(const std::function<bool()>& done) {
 
 }  // namespace
 
+// Looked up at run time: Windows 7 without its loader update lacks the function, and an
+// import of it would stop the program from starting there. Without it, the current folder
+// at least leaves the search.
+void restrict_dll_search() {
+  using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
+  const auto set_default_dll_directories = module_function<SetDefaultDllDirectoriesFunction>(
+      GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories");
+  if (set_default_dll_directories)
+    set_default_dll_directories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  else
+    SetDllDirectoryW(L"");
+}
+
 forms::EntryKind entry_kind_of(DWORD attributes) {
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return forms::EntryKind::Folder;
   // FILE_ATTRIBUTE_VOLUME_LABEL: no longer named by the headers, still set by old media.

@@ -8,6 +8,10 @@
 
 namespace win32 {
 
+// Leaves only the system folder in the search for DLLs, so that neither the program's folder
+// nor the current one can supply a DLL. Called first, before anything can load one.
+void restrict_dll_search();
+
 // The platform of the running program. Needs OLE initialised on the calling thread,
 // which then becomes the program's one window thread.
 std::unique_ptr<forms::Platform> create_platform();
