@@ -29,7 +29,7 @@ void commas_to_points(char* text) noexcept {
 
 }  // namespace
 
-extern "C" CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts) {
+extern "C" CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts) noexcept {
   using conecalc::scan_result;
 
   result_text[0] = '\0';

@@ -15,6 +15,13 @@
 #  define CONECALC_CALL
 #endif
 
+/* Nothing is thrown across the boundary: C++ callers and the compiler both see it. */
+#ifdef __cplusplus
+#  define CONECALC_NOTHROW noexcept
+#else
+#  define CONECALC_NOTHROW
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -30,7 +37,7 @@ extern "C" {
  * The answer belongs to the library: do not write or free it. A number answer stays valid only
  * until the next call begins; copy it to keep it. Calls must not overlap.
  */
-CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts);
+CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts) CONECALC_NOTHROW;
 
 /* The entry's type, for hosts that look it up by name. */
 typedef const char*(CONECALC_CALL* tellerfeder_kx_a_fn)(char** texts);
