@@ -1,5 +1,5 @@
 #pragma once
-// The start form: the background picture with its four picture buttons.
+// The start form: the background picture with its picture buttons.
 //
 // Its members and handlers keep the names that the form designer gave them (sAppPath,
 // cmd_Inst_Click, Picture1_MouseMove), so that the code reads like the form's own record.
@@ -39,7 +39,8 @@ class frm_WelcomePanel : public forms::Form {
   void cmd_Beenden_Click();
   void show_document(const char* name, const char* caption);
 
-  // The four buttons' mouse moves differ only in their button and its bitmaps.
+  // The buttons' mouse moves differ only in their button and its bitmaps, the rows of
+  // welcome_panel::kButtonBitmaps.
   void cmd_MouseMove(const welcome_panel::ButtonBitmaps& bitmaps);
   void Picture1_MouseMove();
   void show_bitmap(forms::ControlId button, const char* name);

@@ -91,7 +91,6 @@ class Form : private WindowEvents {
 class CommandButton {
  public:
   CommandButton(Form& form, ControlId id) : form_(form), id_(id) {}
-  ControlId id() const { return id_; }
   void set_enabled(bool enabled) { form_.set_enabled(id_, enabled); }
   // Replaces the normal picture; the window is touched only when the picture changes.
   void set_picture(PicturePtr picture) { form_.set_picture(id_, std::move(picture)); }
@@ -106,7 +105,6 @@ class CommandButton {
 class WebBrowser {
  public:
   WebBrowser(Form& form, ControlId id) : form_(form), id_(id) {}
-  ControlId id() const { return id_; }
   void navigate2(const std::string& url);
   void set_width(float twips);
   void set_height(float twips);

@@ -8,6 +8,9 @@
 //
 // Units: positions and sizes are twips (15 to the pixel at 96 dots per inch).
 // Texts are UTF-8; only a backend converts.
+// Paths are Windows paths on every backend, since the forms take them apart: rooted in a
+// drive ("D:\") or a share ("\\server\share\"), names separated by backslashes, letter case
+// without meaning.
 
 #include <cstddef>
 #include <cstdint>

@@ -140,8 +140,7 @@ class HeadlessPlatform : public forms::Platform {
   void add_unreadable_file(const std::string& path);
   void remove(const std::string& path);
 
-  // Every path that load_picture was asked for, in order, as the program spelled it.
-  const std::vector<std::string>& picture_loads() const { return picture_loads_; }
+  // How often load_picture was asked for `path` in exactly this spelling, letter case included.
   int load_count(const std::string& path) const;
   const std::vector<StartedProgram>& started_programs() const { return started_; }
   void set_program_starts_fail(bool fail) { starts_fail_ = fail; }
@@ -176,7 +175,7 @@ class HeadlessPlatform : public forms::Platform {
 
   std::string program_folder_;
   std::map<std::string, File> files_;  // by lower-case path
-  std::vector<std::string> picture_loads_;
+  std::vector<std::string> picture_loads_;  // every path load_picture was asked for
   std::vector<StartedProgram> started_;
   bool starts_fail_ = false;
   bool browsers_fail_ = false;

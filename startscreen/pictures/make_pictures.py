@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the twelve pictures of the start form as 24-bit BMP files.
+"""Draws the pictures of the start form as 24-bit BMP files.
 
 Every picture has its own colours, so that a picture on screen can be told from the others.
 The background's last pixel column and row are red: the window cuts them off, and a screen
@@ -8,41 +8,20 @@ the corners are the mask colour, which the button leaves transparent.
 
 Run it in this folder: python3 make_pictures.py
 The build takes the names of the pictures from:  python3 make_pictures.py --names
+The font and the file format are those of bitmaps.py.
 """
-import struct
 import sys
+
+sys.dont_write_bytecode = True  # nothing cached in the source tree
+import bitmaps  # noqa: E402  (beside this script)
 
 MASK = (0xC0, 0xC0, 0xC0)
 DPI200 = 7874  # pixels per metre
 DPI300 = 11811
 
-# A 5 x 7 font with just the letters the captions need.
-FONT = {
-    ' ': ['00000'] * 7,
-    'B': ['11110', '10001', '10001', '11110', '10001', '10001', '11110'],
-    'I': ['01110', '00100', '00100', '00100', '00100', '00100', '01110'],
-    'N': ['10001', '11001', '10101', '10011', '10001', '10001', '10001'],
-    'V': ['10001', '10001', '10001', '10001', '10001', '01010', '00100'],
-    'W': ['10001', '10001', '10001', '10101', '10101', '10101', '01010'],
-    'a': ['00000', '00000', '01110', '00001', '01111', '10001', '01111'],
-    'c': ['00000', '00000', '01110', '10000', '10000', '10001', '01110'],
-    'd': ['00001', '00001', '01101', '10011', '10001', '10011', '01101'],
-    'e': ['00000', '00000', '01110', '10001', '11111', '10000', '01110'],
-    'h': ['10000', '10000', '10110', '11001', '10001', '10001', '10001'],
-    'i': ['00100', '00000', '01100', '00100', '00100', '00100', '01110'],
-    'k': ['10000', '10000', '10010', '10100', '11000', '10100', '10010'],
-    'l': ['01100', '00100', '00100', '00100', '00100', '00100', '01110'],
-    'm': ['00000', '00000', '11010', '10101', '10101', '10001', '10001'],
-    'n': ['00000', '00000', '10110', '11001', '10001', '10001', '10001'],
-    'o': ['00000', '00000', '01110', '10001', '10001', '10001', '01110'],
-    'r': ['00000', '00000', '10110', '11001', '10000', '10000', '10000'],
-    's': ['00000', '00000', '01111', '10000', '01110', '00001', '11110'],
-    't': ['01000', '01000', '11100', '01000', '01000', '01001', '00110'],
-}
-
 
 def advance(scale):
-    return 5 * scale + max(1, scale // 2)
+    return bitmaps.GLYPH_WIDTH * scale + max(1, scale // 2)
 
 
 class Image:
@@ -56,31 +35,18 @@ class Image:
                 self.pixels[y][x] = colour
 
     def text(self, left, top, caption, colour, scale):
-        for index, char in enumerate(caption):
-            for row, bits in enumerate(FONT[char]):
-                for col, bit in enumerate(bits):
-                    if bit == '1':
-                        self.fill(left + index * advance(scale) + col * scale,
-                                  top + row * scale, scale, scale, colour)
+        for x, y in bitmaps.text_pixels(caption, left, top, scale, advance(scale)):
+            if 0 <= x < self.width and 0 <= y < self.height:
+                self.pixels[y][x] = colour
 
     def centred_text(self, caption, colour, scale, shift=0):
-        width = len(caption) * advance(scale) - advance(scale) + 5 * scale
-        self.text((self.width - width) // 2 + shift, (self.height - 7 * scale) // 2 + shift,
+        width = bitmaps.text_width(caption, scale, advance(scale))
+        height = bitmaps.GLYPH_HEIGHT * scale
+        self.text((self.width - width) // 2 + shift, (self.height - height) // 2 + shift,
                   caption, colour, scale)
 
     def bmp(self, resolution):
-        row_size = (self.width * 3 + 3) // 4 * 4
-        image_size = row_size * self.height
-        data = bytearray()
-        data += struct.pack('<2sIHHI', b'BM', 54 + image_size, 0, 0, 54)
-        data += struct.pack('<IiiHHIIiiII', 40, self.width, self.height, 1, 24, 0, image_size,
-                            resolution, resolution, 0, 0)
-        for row in reversed(self.pixels):
-            line = bytearray()
-            for r, g, b in row:
-                line += bytes((b, g, r))
-            data += line + bytes(row_size - len(line))
-        return bytes(data)
+        return bitmaps.bmp_file(self.pixels, resolution)
 
 
 def shade(colour, factor):

@@ -1,6 +1,7 @@
 #pragma once
 // A medium on the headless platform: the program's folder with both documents and the
-// eight bitmaps, "Setup.exe" in the folder above, and the start form opened on it.
+// bitmaps of the form's table, "Setup.exe" in the folder above, and the start form opened
+// on it.
 
 #include <memory>
 #include <string>

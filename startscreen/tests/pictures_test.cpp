@@ -1,5 +1,5 @@
-// The twelve pictures compiled into the start form: each a complete BMP file in one fixed
-// layout, checked field by field.
+// The pictures compiled into the start form: each a complete BMP file in one fixed layout,
+// checked field by field.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ const Expected kPictures[] = {
     {"beenden_pressed", 250, 32, 24118, 24064, k300},
 };
 
-TEST(pictures, the_program_holds_exactly_the_twelve_of_the_form) {
+TEST(pictures, the_program_holds_exactly_the_forms_pictures) {
   std::vector<std::string_view> held, expected;
   for (const forms::EmbeddedBitmap* bmp : pictures::all) held.push_back(bmp->name);
   for (const Expected& e : kPictures) expected.push_back(e.name);

@@ -48,8 +48,8 @@ TEST(install_button, leaves_the_start_screen_as_it_was_each_time) {
     EXPECT_EQ(screen.platform.started_programs().size(), 2u);
     EXPECT_TRUE(window.visible());
     EXPECT_EQ(screen.program.loaded_forms(), 1);
-    for (forms::ControlId button : {cmd_VorInst, cmd_Inst, cmd_NachInst, cmd_Beenden})
-      EXPECT_TRUE(window.enabled(button));
+    for (const ButtonBitmaps& bitmaps : kButtonBitmaps)
+      EXPECT_TRUE(window.enabled(bitmaps.button)) << bitmaps.button;
     EXPECT_EQ(screen.platform.window_count(), 1u);
   }
 }

@@ -13,8 +13,6 @@ namespace {
 using namespace startscreen::welcome_panel;
 using forms::EntryKind;
 
-constexpr forms::ControlId kButtons[] = {cmd_VorInst, cmd_Inst, cmd_NachInst, cmd_Beenden};
-
 struct FolderCase {
   const char* program_folder;
   const char* app_path;
@@ -39,7 +37,8 @@ TEST(start_form, works_out_its_folder_and_the_folder_above) {
     headless::WindowRecord& window = screen.open();
     EXPECT_EQ(screen.form->sAppPath, c.app_path);
     EXPECT_EQ(screen.form->sParentPath, c.parent_path);
-    for (forms::ControlId button : kButtons) EXPECT_TRUE(window.enabled(button)) << button;
+    for (const ButtonBitmaps& bitmaps : kButtonBitmaps)
+      EXPECT_TRUE(window.enabled(bitmaps.button)) << bitmaps.button;
   }
 }
 

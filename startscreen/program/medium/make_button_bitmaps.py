@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the eight button bitmaps of the sample medium's "Images" folder.
+"""Writes the button bitmaps of the sample medium's "Images" folder: a default and a hover
+bitmap for each button.
 
 Usage: make_button_bitmaps.py <folder>
        make_button_bitmaps.py --names      lists the files it writes
@@ -8,15 +9,19 @@ Each is a 250 x 32 picture, 24 bits per pixel, with a German caption. Default an
 hover pictures differ in their background colour, so that a test reading pixels back
 from the screen can tell them apart: every pixel of rows 2 to 7 between columns 6 and
 243 shows the plain background. Every picture has the mask colour in its rounded-off
-corners: the two buttons that leave that colour transparent show their face there, the
-other two draw it.
+corners: the buttons that leave that colour transparent show their face there, the others
+draw it. The font and the file format are those of startscreen/pictures/bitmaps.py.
 """
 
-import struct
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # nothing cached in the source tree
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "pictures"))
+import bitmaps  # noqa: E402  (found through the path above)
+
 WIDTH, HEIGHT = 250, 32
+RESOLUTION = 2835  # pixels per metre: 72 dots per inch
 MASK = (0xC0, 0xC0, 0xC0)
 
 # (background, caption colour) as (red, green, blue): purple and yellow, far from each
@@ -32,43 +37,21 @@ BUTTONS = [
     ("button_beenden", "Beenden"),
 ]
 
-# 5 x 7 glyphs, drawn twice their size.
-GLYPHS = {
-    " ": [".....", ".....", ".....", ".....", ".....", ".....", "....."],
-    "B": ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."],
-    "I": [".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
-    "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
-    "V": ["#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."],
-    "a": [".....", ".....", ".###.", "....#", ".####", "#...#", ".####"],
-    "c": [".....", ".....", ".###.", "#....", "#....", "#...#", ".###."],
-    "d": ["....#", "....#", ".##.#", "#..##", "#...#", "#...#", ".####"],
-    "e": [".....", ".....", ".###.", "#...#", "#####", "#....", ".###."],
-    "h": ["#....", "#....", "#.##.", "##..#", "#...#", "#...#", "#...#"],
-    "i": ["..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###."],
-    "l": [".##..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."],
-    "n": [".....", ".....", "#.##.", "##..#", "#...#", "#...#", "#...#"],
-    "o": [".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###."],
-    "r": [".....", ".....", "#.##.", "##..#", "#....", "#....", "#...."],
-    "s": [".....", ".....", ".####", "#....", ".###.", "....#", "####."],
-    "t": [".#...", ".#...", "####.", ".#...", ".#...", ".#..#", "..##."],
-}
+# The shared font, drawn twice its size, with this medium's own "d" (a flat foot) and "t"
+# (a longer bar).
+GLYPHS = dict(
+    bitmaps.FONT,
+    d=["....#", "....#", ".##.#", "#..##", "#...#", "#...#", ".####"],
+    t=[".#...", ".#...", "####.", ".#...", ".#...", ".#..#", "..##."],
+)
 SCALE, ADVANCE, TEXT_TOP = 2, 12, 9
 CORNER_RADIUS = 5
 
 
 def caption_pixels(text):
     """The set of (x, y) that the centred caption covers."""
-    left = (WIDTH - (len(text) * ADVANCE - (ADVANCE - 5 * SCALE))) // 2
-    covered = set()
-    for i, ch in enumerate(text):
-        for gy, line in enumerate(GLYPHS[ch]):
-            for gx, mark in enumerate(line):
-                if mark == "#":
-                    for dy in range(SCALE):
-                        for dx in range(SCALE):
-                            covered.add((left + i * ADVANCE + gx * SCALE + dx,
-                                         TEXT_TOP + gy * SCALE + dy))
-    return covered
+    left = (WIDTH - bitmaps.text_width(text, SCALE, ADVANCE)) // 2
+    return bitmaps.text_pixels(text, left, TEXT_TOP, SCALE, ADVANCE, GLYPHS)
 
 
 def outside_corner(x, y):
@@ -98,18 +81,6 @@ def picture(text, colours):
     return rows
 
 
-def bmp(rows):
-    stride = (len(rows[0]) * 3 + 3) // 4 * 4
-    pixels = bytearray()
-    for row in reversed(rows):  # bottom row first
-        line = b"".join(struct.pack("<BBB", b, g, r) for r, g, b in row)
-        pixels += line + b"\0" * (stride - len(line))
-    info = struct.pack("<IiiHHIIiiII", 40, len(rows[0]), len(rows), 1, 24, 0,
-                       len(pixels), 2835, 2835, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    return header + info + bytes(pixels)
-
-
 def files():
     """(file name, caption, colours) of every bitmap."""
     for stem, text in BUTTONS:
@@ -120,7 +91,7 @@ def files():
 def main(folder):
     folder.mkdir(parents=True, exist_ok=True)
     for name, text, colours in files():
-        (folder / name).write_bytes(bmp(picture(text, colours)))
+        (folder / name).write_bytes(bitmaps.bmp_file(picture(text, colours), RESOLUTION))
 
 
 if __name__ == "__main__":

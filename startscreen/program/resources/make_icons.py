@@ -5,14 +5,19 @@ windres numbers the images of an ICON statement itself, so the images go into th
 .rc as RT_ICON resources with fixed IDs and the group as an RT_GROUP_ICON that
 names them. Run it from anywhere; it writes next to itself. The output is committed.
 
-The artwork: an installation disc with a green arrow pointing down onto it.
+The artwork: an installation disc with a green arrow pointing down onto it. The images
+are stored in the BMP format of startscreen/pictures/bitmaps.py.
 """
 
 import math
 import struct
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # nothing cached in the source tree
+sys.path.insert(0, str(HERE.parents[1] / "pictures"))
+import bitmaps  # noqa: E402  (found through the path above)
 
 # The 16 colours of the standard palette, as (red, green, blue).
 PALETTE16 = [
@@ -65,28 +70,6 @@ COLOURS = {
 }
 
 
-def row_bytes(width, bits):
-    return (width * bits + 31) // 32 * 4
-
-
-def pack_rows(rows, bits):
-    """Bottom-up rows of palette indices, each padded to four bytes."""
-    out = bytearray()
-    for row in reversed(rows):
-        acc, count, line = 0, 0, bytearray()
-        for value in row:
-            acc = (acc << bits) | value
-            count += bits
-            if count == 8:
-                line.append(acc)
-                acc, count = 0, 0
-        if count:
-            line.append(acc << (8 - count))
-        line.extend(b"\0" * (row_bytes(len(row), bits) - len(line)))
-        out += line
-    return bytes(out)
-
-
 def image(n, bits):
     colours = COLOURS[bits]
     xor_rows, and_rows = [], []
@@ -103,11 +86,10 @@ def image(n, bits):
         xor_rows.append(xor_row)
         and_rows.append(and_row)
     palette = PALETTE2 if bits == 1 else PALETTE16
-    pixels = pack_rows(xor_rows, bits) + pack_rows(and_rows, 1)
+    pixels = bitmaps.pixel_rows(xor_rows, bits) + bitmaps.pixel_rows(and_rows, 1)
     # The height counts the colour image and the mask together.
-    header = struct.pack("<IiiHHIIiiII", 40, n, 2 * n, 1, bits, 0, len(pixels), 0, 0, 0, 0)
-    table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
-    return header + table + pixels
+    header = bitmaps.info_header(n, 2 * n, bits, len(pixels))
+    return header + bitmaps.colour_table(palette) + pixels
 
 
 def group(images):
