@@ -40,11 +40,11 @@ def text_width(text, scale, advance):
     return len(text) * advance - advance + GLYPH_WIDTH * scale
 
 
-def text_pixels(text, left, top, scale, advance, font=FONT):
+def text_pixels(text, left, top, scale, advance):
     """The set of pixels (x, y) that `text` covers with its top left corner at (left, top)."""
     covered = set()
     for index, char in enumerate(text):
-        for row, line in enumerate(font[char]):
+        for row, line in enumerate(FONT[char]):
             for col, dot in enumerate(line):
                 if dot == "#":
                     x, y = left + index * advance + col * scale, top + row * scale

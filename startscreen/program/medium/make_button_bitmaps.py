@@ -37,13 +37,7 @@ BUTTONS = [
     ("button_beenden", "Beenden"),
 ]
 
-# The shared font, drawn twice its size, with this medium's own "d" (a flat foot) and "t"
-# (a longer bar).
-GLYPHS = dict(
-    bitmaps.FONT,
-    d=["....#", "....#", ".##.#", "#..##", "#...#", "#...#", ".####"],
-    t=[".#...", ".#...", "####.", ".#...", ".#...", ".#..#", "..##."],
-)
+# The shared font, drawn twice its size.
 SCALE, ADVANCE, TEXT_TOP = 2, 12, 9
 CORNER_RADIUS = 5
 
@@ -51,7 +45,7 @@ CORNER_RADIUS = 5
 def caption_pixels(text):
     """The set of (x, y) that the centred caption covers."""
     left = (WIDTH - bitmaps.text_width(text, SCALE, ADVANCE)) // 2
-    return bitmaps.text_pixels(text, left, TEXT_TOP, SCALE, ADVANCE, GLYPHS)
+    return bitmaps.text_pixels(text, left, TEXT_TOP, SCALE, ADVANCE)
 
 
 def outside_corner(x, y):
