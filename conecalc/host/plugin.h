@@ -1,5 +1,7 @@
 // Loading the plug-in at run time, as a real host does: by file name, from a folder, with the
-// entry looked up by name rather than imported at link time.
+// entry looked up by name rather than imported at link time. Paths are UTF-8 on Windows, so
+// that any folder's name survives; they are turned into wide characters at the system's calls.
+// Elsewhere they are the file system's own bytes.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,19 @@
 #include "text_list.h"
 
 namespace {
+
+// Selects the first locale with a decimal comma that this system offers (glibc's and Windows'
+// names) and returns its name; null, with the "C" locale selected, when there is none.
+const char* select_comma_locale() {
+  for (const char* name : {"de_DE.UTF-8", "de_DE", "German_Germany.1252", "German", "de-DE"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr &&
+        std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+      return name;
+    }
+  }
+  std::setlocale(LC_ALL, "C");
+  return nullptr;
+}
 
 class entry : public ::testing::Test {
  protected:
@@ -124,15 +138,18 @@ TEST_F(entry, empties_an_earlier_answer_when_the_next_call_begins) {
   EXPECT_STREQ(kept, "");
 }
 
-TEST_F(entry, leaves_the_host_locale_untouched) {
-  // A comma locale where one is installed; the check of the name holds for any locale.
-  for (const char* name : {"de_DE.UTF-8", "de_DE", "German_Germany.1252", "German"}) {
-    if (std::setlocale(LC_ALL, name) != nullptr) break;
+TEST_F(entry, neither_follows_nor_changes_the_host_locale) {
+  const char* const comma_locale = select_comma_locale();
+  if (comma_locale == nullptr) {
+    GTEST_SKIP() << "no locale with a decimal comma can be selected here (on Debian, "
+                    "tools/install-deps generates de_DE.UTF-8)";
   }
   const std::string before = std::setlocale(LC_ALL, nullptr);
 
-  text_list texts{"10,0", "10", "5"};
-  EXPECT_EQ(answer(texts), "45.000003");
+  // The call turns the commas into points; a reader or printer that followed the locale would
+  // stop each length at its point or print a comma. Every fraction changes the answer here.
+  text_list texts{"10,5", "9.5", "5,25"};
+  EXPECT_EQ(answer(texts), "55.493211") << comma_locale;
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
   std::setlocale(LC_ALL, "C");
 }

@@ -1,5 +1,5 @@
-// The browser control as the Win32 backend hosts it: the address handed to Navigate2 leads
-// the control to exactly the document's path, whatever the folder's name holds.
+// The browser control as the Win32 backend hosts it: the control takes the address handed to
+// Navigate2 for exactly the document's path, whatever the folder's name holds.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,11 @@ class browser : public ::testing::Test {
   HWND parent_ = nullptr;
 };
 
-TEST_F(browser, the_documents_address_leads_to_its_exact_path) {
+// Checks the address as the control reports it. The file it then reads is the control's part,
+// beyond this test: Wine's control decodes "%" once more when it reads the file and drops
+// right-to-left marks, so that there a folder m%41 still reads mA\... although the address
+// is right.
+TEST_F(browser, reports_the_documents_exact_path_as_its_location) {
   const struct {
     const char* address;  // as the document window builds it
     const wchar_t* path;
