@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr std::size_t max_texts = 7;
+constexpr std::size_t kMaxTexts = 7;
 
 bool is_error_text(std::string_view answer) {
-  return answer == usage_answer || answer == no_solution_answer;
+  return answer == kUsageAnswer || answer == kNoSolutionAnswer;
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<char*> list;
   const char* const bytes = reinterpret_cast<const char*>(data);
   std::size_t begin = 0;
-  while (begin <= size && texts.size() < max_texts) {
+  while (begin <= size && texts.size() < kMaxTexts) {
     const void* const zero = std::memchr(bytes + begin, '\0', size - begin);
     const std::size_t end =
         zero != nullptr ? static_cast<std::size_t>(static_cast<const char*>(zero) - bytes) : size;

@@ -11,18 +11,18 @@
 namespace conecalc {
 
 // The plug-in's file name on this platform.
-extern const char* const library_file_name;
+extern const char* const kLibraryFileName;
 
 // Folder of the running program, ending in its path separator; empty if it cannot be found.
 std::string program_folder();
 
 // Keeps the library loaded for its lifetime.
-class loaded_plugin {
+class LoadedPlugin {
  public:
-  explicit loaded_plugin(const std::string& path);
-  ~loaded_plugin();
-  loaded_plugin(const loaded_plugin&) = delete;
-  loaded_plugin& operator=(const loaded_plugin&) = delete;
+  explicit LoadedPlugin(const std::string& path);
+  ~LoadedPlugin();
+  LoadedPlugin(const LoadedPlugin&) = delete;
+  LoadedPlugin& operator=(const LoadedPlugin&) = delete;
 
   // The entry, or null when the library or its export could not be found.
   tellerfeder_kx_a_fn entry() const noexcept { return entry_; }
@@ -35,7 +35,7 @@ class loaded_plugin {
 // The entry of the plug-in beside the running program, loaded at the first call and kept
 // loaded until the program ends; null when it cannot be loaded.
 inline tellerfeder_kx_a_fn entry_beside_program() {
-  static const loaded_plugin plugin(program_folder() + library_file_name);
+  static const LoadedPlugin plugin(program_folder() + kLibraryFileName);
   return plugin.entry();
 }
 

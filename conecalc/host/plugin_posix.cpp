@@ -7,7 +7,7 @@
 
 namespace conecalc {
 
-const char* const library_file_name = "libconecalc.so";
+const char* const kLibraryFileName = "libconecalc.so";
 
 std::string program_folder() {
   std::string path(4096, '\0');
@@ -17,14 +17,14 @@ std::string program_folder() {
   return path.substr(0, path.rfind('/') + 1);
 }
 
-loaded_plugin::loaded_plugin(const std::string& path)
+LoadedPlugin::LoadedPlugin(const std::string& path)
     : handle_(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
   if (handle_ == nullptr) return;
   void* const symbol = dlsym(handle_, "tellerfeder_kx_a");
   std::memcpy(&entry_, &symbol, sizeof entry_);
 }
 
-loaded_plugin::~loaded_plugin() {
+LoadedPlugin::~LoadedPlugin() {
   if (handle_ != nullptr) dlclose(handle_);
 }
 

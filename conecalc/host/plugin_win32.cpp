@@ -33,7 +33,7 @@ std::wstring wide_from_utf8(const std::string& utf8) {
 
 }  // namespace
 
-const char* const library_file_name = "conecalc.dll";
+const char* const kLibraryFileName = "conecalc.dll";
 
 std::string program_folder() {
   std::wstring path(32768, L'\0');
@@ -44,7 +44,7 @@ std::string program_folder() {
   return utf8_from_wide(path);
 }
 
-loaded_plugin::loaded_plugin(const std::string& path) {
+LoadedPlugin::LoadedPlugin(const std::string& path) {
   const std::wstring wide = wide_from_utf8(path);
   if (wide.empty()) return;
   handle_ = LoadLibraryW(wide.c_str());
@@ -53,7 +53,7 @@ loaded_plugin::loaded_plugin(const std::string& path) {
   entry_ = reinterpret_cast<tellerfeder_kx_a_fn>(reinterpret_cast<void (*)()>(symbol));
 }
 
-loaded_plugin::~loaded_plugin() {
+LoadedPlugin::~LoadedPlugin() {
   if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
 }
 

@@ -8,8 +8,8 @@
 #include "plugin.h"
 
 int main(int argc, char** argv) {
-  const std::string path = conecalc::program_folder() + conecalc::library_file_name;
-  const conecalc::loaded_plugin plugin(path);
+  const std::string path = conecalc::program_folder() + conecalc::kLibraryFileName;
+  const conecalc::LoadedPlugin plugin(path);
   if (plugin.entry() == nullptr) {
     std::fprintf(stderr, "tellerfeder: cannot load tellerfeder_kx_a from %s\n", path.c_str());
     return 2;

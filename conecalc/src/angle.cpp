@@ -7,11 +7,11 @@ namespace {
 
 // 1.0 / 3.141592653589, pi cut after twelve decimals: the factor that every angle this
 // library has ever answered was converted with. Not 1/pi; it must stay bit for bit.
-constexpr double inverse_pi_cut = 0.31830988618387107;
+constexpr double kInversePiCut = 0.31830988618387107;
 
 double degrees_of_slope(double rise, double run) noexcept {
   const double radians = std::atan(rise / run);
-  return (radians * 180.0) * inverse_pi_cut;
+  return (radians * 180.0) * kInversePiCut;
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace {
 // The answer of the last successful call; emptied at the start of every call.
 char result_text[128];
 
-constexpr char usage_text[] =
+constexpr char kUsageText[] =
     "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )";
-constexpr char no_solution_text[] = "@ERROR@ NO SOLUTION FOUND";
+constexpr char kNoSolutionText[] = "@ERROR@ NO SOLUTION FOUND";
 
-constexpr double tolerance = 1e-7;
+constexpr double kTolerance = 1e-7;
 
 void commas_to_points(char* text) noexcept {
   for (; *text != '\0'; ++text) {
@@ -30,30 +30,30 @@ void commas_to_points(char* text) noexcept {
 }  // namespace
 
 extern "C" CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts) noexcept {
-  using conecalc::scan_result;
+  using conecalc::ScanResult;
 
   result_text[0] = '\0';
   bool mode_is_zero = true;
 
   std::size_t count = 0;
   while (texts[count] != nullptr) ++count;
-  if (count < 3) return usage_text;
+  if (count < 3) return kUsageText;
 
   double lengths[3] = {};
   for (std::size_t k = 0; k < count; ++k) {
     // A fifth text too, on purpose: the call turns commas into points in every text it
     // examines, and it examines the fifth before finding that there are too many.
     commas_to_points(texts[k]);
-    if (k == 4) return usage_text;
+    if (k == 4) return kUsageText;
     if (k < 3) {
-      const conecalc::length_reading length = conecalc::read_length(texts[k]);
+      const conecalc::LengthReading length = conecalc::read_length(texts[k]);
       // The solvers need three numbers: a length without one is refused like a missing one.
-      if (length.result != scan_result::number) return usage_text;
+      if (length.result != ScanResult::Number) return kUsageText;
       lengths[k] = length.value;
     } else {
-      const conecalc::mode_reading mode = conecalc::read_mode(texts[k]);
-      if (mode.result == scan_result::ended_early) return usage_text;
-      mode_is_zero = mode.result == scan_result::no_number || mode.is_zero;
+      const conecalc::ModeReading mode = conecalc::read_mode(texts[k]);
+      if (mode.result == ScanResult::EndedEarly) return kUsageText;
+      mode_is_zero = mode.result == ScanResult::NoNumber || mode.is_zero;
     }
   }
 
@@ -64,13 +64,13 @@ extern "C" CONECALC_API const char* CONECALC_CALL tellerfeder_kx_a(char** texts)
   double second_out = 0.0;
   double alpha = 0.0;
   if (mode_is_zero) {
-    if (!conecalc::solve_mode0(&x_out, &second_out, 0.0, dim_l, tolerance, dim_a, dim_b, dim_l)) {
-      return no_solution_text;
+    if (!conecalc::solve_mode0(&x_out, &second_out, 0.0, dim_l, kTolerance, dim_a, dim_b, dim_l)) {
+      return kNoSolutionText;
     }
     alpha = conecalc::angle_mode0(x_out, second_out);
   } else {
-    if (!conecalc::solve_mode1(&x_out, &second_out, 0.0, dim_l, tolerance, dim_a, dim_b, dim_l)) {
-      return no_solution_text;
+    if (!conecalc::solve_mode1(&x_out, &second_out, 0.0, dim_l, kTolerance, dim_a, dim_b, dim_l)) {
+      return kNoSolutionText;
     }
     alpha = conecalc::angle_mode1(x_out, second_out, dim_l);
   }

@@ -20,11 +20,11 @@ const char* skip_space(const char* p) noexcept {
 
 // Far beyond any double's decimal exponent; longer exponents change nothing but must not
 // overflow.
-constexpr long long exponent_limit = 1'000'000'000;
+constexpr long long kExponentLimit = 1'000'000'000;
 
 }  // namespace
 
-length_reading read_length(const char* text) noexcept {
+LengthReading read_length(const char* text) noexcept {
   const char* p = skip_space(text);
   const bool negative = *p == '-';
   if (*p == '+' || *p == '-') ++p;
@@ -49,7 +49,7 @@ length_reading read_length(const char* text) noexcept {
     }
   }
   if (!seen_digit) {
-    return {*p == '\0' ? scan_result::ended_early : scan_result::no_number, 0.0};
+    return {*p == '\0' ? ScanResult::EndedEarly : ScanResult::NoNumber, 0.0};
   }
 
   if (*p == 'e' || *p == 'E') {
@@ -59,7 +59,7 @@ length_reading read_length(const char* text) noexcept {
     if (is_digit(*q)) {
       long long exponent = 0;
       for (; is_digit(*q); ++q) {
-        if (exponent < exponent_limit) exponent = exponent * 10 + (*q - '0');
+        if (exponent < kExponentLimit) exponent = exponent * 10 + (*q - '0');
       }
       magnitude += negative_exponent ? -exponent : exponent;
       p = q;
@@ -70,20 +70,20 @@ length_reading read_length(const char* text) noexcept {
   if (std::from_chars(mantissa, p, value).ec == std::errc::result_out_of_range) {
     value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
-  return {scan_result::number, negative ? -value : value};
+  return {ScanResult::Number, negative ? -value : value};
 }
 
-mode_reading read_mode(const char* text) noexcept {
+ModeReading read_mode(const char* text) noexcept {
   const char* p = skip_space(text);
   if (*p == '+' || *p == '-') ++p;
   if (!is_digit(*p)) {
-    return {*p == '\0' ? scan_result::ended_early : scan_result::no_number, false};
+    return {*p == '\0' ? ScanResult::EndedEarly : ScanResult::NoNumber, false};
   }
   bool is_zero = true;
   for (; is_digit(*p); ++p) {
     if (*p != '0') is_zero = false;
   }
-  return {scan_result::number, is_zero};
+  return {ScanResult::Number, is_zero};
 }
 
 }  // namespace conecalc

@@ -5,7 +5,7 @@
 namespace conecalc {
 namespace {
 
-struct point {
+struct Point {
   double second;     // y or z
   double dist_diff;  // difference of the two distances from the reference centre
 };
@@ -25,7 +25,7 @@ bool scan(double* x_out, double* second_out, double x_start, double x_upper, dou
     bool first_negative = false;
     for (;;) {
       if (!(x <= x_upper)) return false;  // past the bound, or a NaN on either side
-      const point here = evaluate(x);
+      const Point here = evaluate(x);
       if (std::fabs(tolerance) >= std::fabs(here.dist_diff)) {
         *x_out = x;
         *second_out = here.second;
@@ -60,7 +60,7 @@ bool solve_mode0(double* x_out, double* y_out, double x_start, double x_upper,
                 const double y = std::sqrt(l_squared - x * x);
                 const double p = half_a - x;
                 const double q = half_b - y;
-                return point{y, std::sqrt(p * p + half_b * half_b) -
+                return Point{y, std::sqrt(p * p + half_b * half_b) -
                                     std::sqrt(q * q + half_a * half_a)};
               });
 }
@@ -77,7 +77,7 @@ bool solve_mode1(double* x_out, double* z_out, double x_start, double x_upper,
                 const double p = half_a - x;
                 const double q = half_b - half_z;
                 const double r = (half_z + half_b) - dim_l;
-                return point{z, std::sqrt(p * p + q * q) - std::sqrt(r * r + half_a * half_a)};
+                return Point{z, std::sqrt(p * p + q * q) - std::sqrt(r * r + half_a * half_a)};
               });
 }
 

@@ -43,7 +43,7 @@ namespace {
 
 TEST(entry, allocates_nothing) {
   ASSERT_NE(conecalc::entry_beside_program(), nullptr);
-  text_list cases[] = {
+  TextList cases[] = {
       {"10", "10", "5"},       {"20", "10", "5", "1"}, {"100,0", "20", "30"},
       {"1e400", "1", "1"},     {"10", "abc", "5"},     {"10"},
       {"1", "2", "3", "4", "5"},
@@ -52,7 +52,7 @@ TEST(entry, allocates_nothing) {
   conecalc::entry_beside_program()(cases[0].get());
 
   const long before = allocations.load();
-  for (text_list& texts : cases) conecalc::entry_beside_program()(texts.get());
+  for (TextList& texts : cases) conecalc::entry_beside_program()(texts.get());
   EXPECT_EQ(allocations.load() - before, 0);
 
   // The count must be able to see an allocation at all.

@@ -11,13 +11,13 @@ namespace {
 // The exact values assume an arc tangent that rounds correctly, as glibc's does; elsewhere
 // the printed six decimals must still agree.
 #ifdef _WIN32
-constexpr bool exact_atan = false;
+constexpr bool kExactAtan = false;
 #else
-constexpr bool exact_atan = true;
+constexpr bool kExactAtan = true;
 #endif
 
 void expect_angle(double actual, double expected, const char* printed) {
-  if (exact_atan) {
+  if (kExactAtan) {
     EXPECT_EQ(actual, expected);
   }
   EXPECT_EQ(six_decimals(actual), printed);

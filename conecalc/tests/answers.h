@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-inline const std::string usage_answer =
+inline const std::string kUsageAnswer =
     "@ERROR@ USAGE : alpha = tellerfeder ( dim_a , dim_b , dim_l [ , Mode  ] )";
-inline const std::string no_solution_answer = "@ERROR@ NO SOLUTION FOUND";
+inline const std::string kNoSolutionAnswer = "@ERROR@ NO SOLUTION FOUND";
 
 // Six decimals between 0.000000 and 90.000000, as every number answer must be.
 inline bool is_angle(std::string_view text) {

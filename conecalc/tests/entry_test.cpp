@@ -31,19 +31,19 @@ class entry : public ::testing::Test {
     ASSERT_NE(conecalc::entry_beside_program(), nullptr) << "plug-in not found";
   }
 
-  static std::string answer(text_list& texts) {
+  static std::string answer(TextList& texts) {
     return conecalc::entry_beside_program()(texts.get());
   }
 };
 
-struct protocol_case {
-  text_list texts;
+struct ProtocolCase {
+  TextList texts;
   std::string answer;
   std::vector<std::string> afterwards;  // empty: the texts are unchanged
 };
 
 TEST_F(entry, answers_and_changes_the_texts_it_examined) {
-  protocol_case cases[] = {
+  ProtocolCase cases[] = {
       {{"10", "3", "0"}, "90.000000", {}},
       {{"10", "3", "0", "1"}, "90.000000", {}},
       {{"10,0", "3", "0"}, "90.000000", {"10.0", "3", "0"}},
@@ -51,18 +51,18 @@ TEST_F(entry, answers_and_changes_the_texts_it_examined) {
       {{"10", "10", "5", "1"}, "54.955442", {}},
       {{"20", "10", "5", "1"}, "75.037369", {}},
       {{"100", "20", "101"}, "9.820650", {}},
-      {{"10", "10", "15"}, no_solution_answer, {}},
-      {{"100", "20", "101", "1"}, no_solution_answer, {}},
-      {{"10,0", "10", "15,5", "2", "7,5", "8,5"}, usage_answer,
+      {{"10", "10", "15"}, kNoSolutionAnswer, {}},
+      {{"100", "20", "101", "1"}, kNoSolutionAnswer, {}},
+      {{"10,0", "10", "15,5", "2", "7,5", "8,5"}, kUsageAnswer,
        {"10.0", "10", "15.5", "2", "7.5", "8,5"}},
-      {{"10,5", "", "0,5"}, usage_answer, {"10.5", "", "0,5"}},
-      {{"1,0", "abc", "0,5"}, usage_answer, {"1.0", "abc", "0,5"}},
-      {{"10", "3", "0", ""}, usage_answer, {}},
-      {{"10"}, usage_answer, {}},
-      {{"10,5", "3,5"}, usage_answer, {}},
-      {{}, usage_answer, {}},
+      {{"10,5", "", "0,5"}, kUsageAnswer, {"10.5", "", "0,5"}},
+      {{"1,0", "abc", "0,5"}, kUsageAnswer, {"1.0", "abc", "0,5"}},
+      {{"10", "3", "0", ""}, kUsageAnswer, {}},
+      {{"10"}, kUsageAnswer, {}},
+      {{"10,5", "3,5"}, kUsageAnswer, {}},
+      {{}, kUsageAnswer, {}},
   };
-  for (protocol_case& c : cases) {
+  for (ProtocolCase& c : cases) {
     std::vector<std::string> before;
     for (std::size_t k = 0; k < c.texts.size(); ++k) before.push_back(c.texts[k]);
     const std::vector<std::string>& expected = c.afterwards.empty() ? before : c.afterwards;
@@ -75,27 +75,27 @@ TEST_F(entry, answers_and_changes_the_texts_it_examined) {
 }
 
 TEST_F(entry, refuses_a_length_or_mode_that_holds_no_number) {
-  text_list cases[] = {
+  TextList cases[] = {
       {"  ", "3", "0"},  {"10", "+", "0"},   {"10", "3", "-"},    {"10", "3", "0", " "},
       {"10", "3", "0", "+"}, {".", "3", "0"}, {"10", ",", "0"},  {"10", "3", "-,"},
       {"abc", "3", "0"}, {"10", "inf", "0"}, {"10", "3", "nan"}, {"--10", "3", "0"},
       {"10", "3", "+.x"},
   };
-  for (text_list& texts : cases) {
-    EXPECT_EQ(answer(texts), usage_answer) << ::testing::PrintToString(texts[0]) << ' '
+  for (TextList& texts : cases) {
+    EXPECT_EQ(answer(texts), kUsageAnswer) << ::testing::PrintToString(texts[0]) << ' '
                                            << ::testing::PrintToString(texts[2]);
   }
 }
 
 TEST_F(entry, reads_the_leading_number_of_each_text) {
-  text_list cases[] = {
+  TextList cases[] = {
       {"10mm", " \t10", "5 cm"},
       {"1e1", "10.", "5,0,1"},
       {"10", "10", "5", "letters"},
   };
-  for (text_list& texts : cases) EXPECT_EQ(answer(texts), "45.000003") << texts[0];
+  for (TextList& texts : cases) EXPECT_EQ(answer(texts), "45.000003") << texts[0];
 
-  text_list hexadecimal{"10", "3", "0x10"};  // reads as 0
+  TextList hexadecimal{"10", "3", "0x10"};  // reads as 0
   EXPECT_EQ(answer(hexadecimal), "90.000000");
 }
 
@@ -104,37 +104,37 @@ TEST_F(entry, selects_the_first_solver_only_for_a_mode_of_zero) {
   const char* zero_modes[] = {"0", "0,9", "-0", "letters", ",", "+.", "000000000000000000000"};
   const char* other_modes[] = {"1", "-1", "1,9", "4294967296", "99999999999999999999999"};
   for (const char* mode : zero_modes) {
-    text_list texts{"100", "20", "101", mode};
+    TextList texts{"100", "20", "101", mode};
     EXPECT_EQ(answer(texts), "9.820650") << mode;
   }
   for (const char* mode : other_modes) {
-    text_list texts{"100", "20", "101", mode};
-    EXPECT_EQ(answer(texts), no_solution_answer) << mode;
+    TextList texts{"100", "20", "101", mode};
+    EXPECT_EQ(answer(texts), kNoSolutionAnswer) << mode;
   }
 }
 
 TEST_F(entry, ends_for_every_input) {
-  text_list cases[] = {
+  TextList cases[] = {
       {"0", "10", "3"},           {"0", "10", "3", "1"},      {"0", "10", "0"},
       {"3e8", "4e8", "2e8"},      {"1e300", "1e300", "1e300"}, {"1e400", "1e400", "1e400"},
       {"1e400", "1", "1", "1"},   {"-1e400", "1", "1"},       {"1", "1e400", "1e400"},
       {"1e-400", "1", "1e-400"},  {"1e8", "3e8", "2e8", "7"},
   };
-  for (text_list& texts : cases) {
+  for (TextList& texts : cases) {
     const std::string a = answer(texts);
-    EXPECT_TRUE(a == no_solution_answer || is_angle(a)) << a;
+    EXPECT_TRUE(a == kNoSolutionAnswer || is_angle(a)) << a;
   }
-  text_list zero_width{"0", "10", "0"};
+  TextList zero_width{"0", "10", "0"};
   EXPECT_EQ(answer(zero_width), "90.000000");
 }
 
 TEST_F(entry, empties_an_earlier_answer_when_the_next_call_begins) {
-  text_list found{"10", "10", "5"};
+  TextList found{"10", "10", "5"};
   const char* kept = conecalc::entry_beside_program()(found.get());
   ASSERT_STREQ(kept, "45.000003");
 
-  text_list failing{"10"};
-  EXPECT_EQ(conecalc::entry_beside_program()(failing.get()), usage_answer);
+  TextList failing{"10"};
+  EXPECT_EQ(conecalc::entry_beside_program()(failing.get()), kUsageAnswer);
   EXPECT_STREQ(kept, "");
 }
 
@@ -148,7 +148,7 @@ TEST_F(entry, neither_follows_nor_changes_the_host_locale) {
 
   // The call turns the commas into points; a reader or printer that followed the locale would
   // stop each length at its point or print a comma. Every fraction changes the answer here.
-  text_list texts{"10,5", "9.5", "5,25"};
+  TextList texts{"10,5", "9.5", "5,25"};
   EXPECT_EQ(answer(texts), "55.493211") << comma_locale;
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
   std::setlocale(LC_ALL, "C");

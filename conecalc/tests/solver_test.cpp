@@ -8,25 +8,25 @@
 
 namespace {
 
-constexpr double tolerance = 1e-7;
-constexpr double untouched = -123.0;
+constexpr double kTolerance = 1e-7;
+constexpr double kUntouched = -123.0;
 
-struct outcome {
+struct Outcome {
   bool found = false;
-  double x = untouched;
-  double second = untouched;
+  double x = kUntouched;
+  double second = kUntouched;
 };
 
 // Runs a solver as the entry does: from 0 up to dim_l.
-outcome solve(int mode, double dim_a, double dim_b, double dim_l, double x_start = 0.0,
-              double tol = tolerance) {
-  outcome o;
+Outcome solve(int mode, double dim_a, double dim_b, double dim_l, double x_start = 0.0,
+              double tol = kTolerance) {
+  Outcome o;
   const auto solver = mode == 0 ? conecalc::solve_mode0 : conecalc::solve_mode1;
   o.found = solver(&o.x, &o.second, x_start, dim_l, tol, dim_a, dim_b, dim_l);
   return o;
 }
 
-struct found_case {
+struct FoundCase {
   int mode;
   double dim_a, dim_b, dim_l;
   const char* x;
@@ -34,13 +34,13 @@ struct found_case {
 };
 
 TEST(solver, finds_the_first_balanced_point_in_scan_order) {
-  const found_case cases[] = {
+  const FoundCase cases[] = {
       {0, 10, 10, 5, "3.535534", "3.535534"},    // three passes
       {1, 20, 10, 5, "1.290945", "0.169528"},    // found in the second pass
       {0, 100, 20, 101, "99.519995", "17.227029"},  // bound limited to dim_a
   };
-  for (const found_case& c : cases) {
-    const outcome o = solve(c.mode, c.dim_a, c.dim_b, c.dim_l);
+  for (const FoundCase& c : cases) {
+    const Outcome o = solve(c.mode, c.dim_a, c.dim_b, c.dim_l);
     ASSERT_TRUE(o.found) << c.mode << ' ' << c.dim_a << ' ' << c.dim_b << ' ' << c.dim_l;
     EXPECT_EQ(six_decimals(o.x), c.x);
     EXPECT_EQ(six_decimals(o.second), c.second);
@@ -48,11 +48,11 @@ TEST(solver, finds_the_first_balanced_point_in_scan_order) {
 }
 
 TEST(solver, finds_an_exact_balance_at_the_start_without_a_step) {
-  struct exact_case {
+  struct ExactCase {
     int mode;
     double dim_a, dim_b, dim_l, x_start, second;
   };
-  const exact_case cases[] = {
+  const ExactCase cases[] = {
       {0, 10, 3, 0, 0.0, 0.0},      {1, 10, 3, 0, 0.0, 0.0},
       {0, 0, 10, 0, 0.0, 0.0},      {1, 0, 10, 0, 0.0, 0.0},
       {0, 10, -4, 0, 0.0, 0.0},     // a negative dim_b is accepted
@@ -60,8 +60,8 @@ TEST(solver, finds_an_exact_balance_at_the_start_without_a_step) {
       {1, 10, 10, 10, 0.0, 0.0},
       {0, 10, 10, 10, -5.0, 10.0},  // a negative start is raised to 0
   };
-  for (const exact_case& c : cases) {
-    const outcome o = solve(c.mode, c.dim_a, c.dim_b, c.dim_l, c.x_start);
+  for (const ExactCase& c : cases) {
+    const Outcome o = solve(c.mode, c.dim_a, c.dim_b, c.dim_l, c.x_start);
     ASSERT_TRUE(o.found) << c.mode << ' ' << c.dim_a << ' ' << c.dim_b << ' ' << c.dim_l;
     EXPECT_EQ(o.x, 0.0);
     EXPECT_EQ(o.second, c.second);
@@ -69,11 +69,11 @@ TEST(solver, finds_an_exact_balance_at_the_start_without_a_step) {
 }
 
 TEST(solver, reports_not_found_and_leaves_the_outputs_untouched) {
-  struct missing_case {
+  struct MissingCase {
     int mode;
     double dim_a, dim_b, dim_l;
   };
-  const missing_case cases[] = {
+  const MissingCase cases[] = {
       {0, 10, 10, 15}, {1, 10, 10, 15},           // longer than the diagonal
       {0, 1, 1, std::sqrt(2.0)},                  // the squares decide, in double precision
       {0, 3, 4, 5},    {1, 3, 4, 5},              // the balance on the bound is stepped over
@@ -83,11 +83,11 @@ TEST(solver, reports_not_found_and_leaves_the_outputs_untouched) {
       {0, 0, 10, 3},   {1, 0, 10, 3},             // a step of zero never advances
       {0, 3e8, 4e8, 2e8},                         // refined until the step no longer moves x
   };
-  for (const missing_case& c : cases) {
-    const outcome o = solve(c.mode, c.dim_a, c.dim_b, c.dim_l);
+  for (const MissingCase& c : cases) {
+    const Outcome o = solve(c.mode, c.dim_a, c.dim_b, c.dim_l);
     EXPECT_FALSE(o.found) << c.mode << ' ' << c.dim_a << ' ' << c.dim_b << ' ' << c.dim_l;
-    EXPECT_EQ(o.x, untouched);
-    EXPECT_EQ(o.second, untouched);
+    EXPECT_EQ(o.x, kUntouched);
+    EXPECT_EQ(o.second, kUntouched);
   }
 }
 
@@ -99,7 +99,7 @@ TEST(solver, ends_for_infinite_and_nan_lengths) {
     for (double a : values) {
       for (double b : values) {
         for (double l : values) {
-          const outcome o = solve(mode, a, b, l);
+          const Outcome o = solve(mode, a, b, l);
           if (o.found) {
             EXPECT_GE(o.x, 0.0);
             EXPECT_FALSE(std::isnan(o.second));
@@ -111,8 +111,8 @@ TEST(solver, ends_for_infinite_and_nan_lengths) {
 }
 
 TEST(solver, uses_the_magnitude_of_a_negative_tolerance) {
-  const outcome positive = solve(0, 10, 10, 5);
-  const outcome negative = solve(0, 10, 10, 5, 0.0, -tolerance);
+  const Outcome positive = solve(0, 10, 10, 5);
+  const Outcome negative = solve(0, 10, 10, 5, 0.0, -kTolerance);
   ASSERT_TRUE(negative.found);
   EXPECT_EQ(negative.x, positive.x);
   EXPECT_EQ(negative.second, positive.second);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-class text_list {
+class TextList {
  public:
-  text_list(std::initializer_list<const char*> texts) {
+  TextList(std::initializer_list<const char*> texts) {
     for (const char* text : texts) {
       storage_.emplace_back(text, text + std::char_traits<char>::length(text) + 1);
     }
