@@ -69,15 +69,13 @@ constexpr std::size_t kMasks = 3 * sizeof(DWORD);
 // The most that any header the system knows, with its masks and colour table, takes.
 constexpr std::size_t kLargestInfo = sizeof(BITMAPV5HEADER) + kMasks + 256 * sizeof(RGBQUAD);
 
-// The core header and the info header with its later versions: V2 and V3 add the colour
-// masks, V4 colour spaces, V5 colour profiles. Each begins as the one before it, so the
-// fields read here lie where the info header has them.
+// The headers that the system defines: core, info, V4 and V5. Each begins as the one before
+// it, so the fields read here lie where the info header has them. The system's own loader
+// reads no file with a header of another size, such as the 52 and 56 bytes of some writers.
 bool is_known_header_size(DWORD size) {
   switch (size) {
     case sizeof(BITMAPCOREHEADER):
     case sizeof(BITMAPINFOHEADER):
-    case sizeof(BITMAPINFOHEADER) + 3 * sizeof(DWORD):
-    case sizeof(BITMAPINFOHEADER) + 4 * sizeof(DWORD):
     case sizeof(BITMAPV4HEADER):
     case sizeof(BITMAPV5HEADER):
       return true;
@@ -152,7 +150,8 @@ std::optional<Layout> check_bmp(const unsigned char* data, std::size_t size) {
     info_size = std::max<std::size_t>(header_size, sizeof(BITMAPINFOHEADER) + kMasks);
   if (bits <= 8) {
     const std::size_t values = std::size_t{1} << bits;
-    const std::size_t colors = colors_used == 0 ? values : std::min<std::size_t>(colors_used, values);
+    const std::size_t colors =
+        colors_used == 0 ? values : std::min<std::size_t>(colors_used, values);
     info_size += colors * color_size;
   }
   if (file.bfOffBits < kFileHeader + info_size || file.bfOffBits > size) return {};
@@ -177,8 +176,8 @@ std::shared_ptr<const Win32Picture> picture_from_bytes(const unsigned char* data
   std::memcpy(info.data(), data + kFileHeader, layout->info_size);
   const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());
   HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT,
-                                  data + layout->bits_offset, header, DIB_RGB_COLORS);
+  HBITMAP bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT, data + layout->bits_offset,
+                                  header, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   return adopt(bitmap);
 }
