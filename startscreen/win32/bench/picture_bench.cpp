@@ -109,9 +109,8 @@ int main() {
       status = 1;
       continue;
     }
-    std::printf("  picture %4d x %-4d  %8.2f us   load from its file %8.2f ms\n", side[0],
-                side[1], microseconds_per_repaint(*picture, face_dc.get()),
-                milliseconds_per_load(file));
+    std::printf("  picture %4d x %-4d  %8.2f us   load from its file %8.2f ms\n", side[0], side[1],
+                microseconds_per_repaint(*picture, face_dc.get()), milliseconds_per_load(file));
   }
   SelectObject(face_dc.get(), old);
   return status;

@@ -53,8 +53,8 @@ constexpr COLORREF kShown = RGB(0xFF, 0xFF, 0x00);
 constexpr std::uint32_t kShownRgb = 0xFFFF00;
 
 // Where a file with an info header keeps its fields.
-constexpr std::size_t kOffBits = 10, kHeaderSize = 14, kWidth = 18, kHeight = 22, kPlanes = 26,
-                      kBitCount = 28, kCompression = 30, kImageSize = 34, kColorsUsed = 46;
+constexpr std::size_t kOffBits = 10, kWidth = 18, kHeight = 22, kPlanes = 26, kBitCount = 28,
+                      kCompression = 30, kImageSize = 34, kColorsUsed = 46;
 
 // An info header of `size` bytes, the later versions' fields left zero, then `colors`
 // colours of which the second is kShown.
@@ -459,8 +459,7 @@ TEST_F(picture_folder, a_file_replaced_while_loading_is_read_as_one_file) {
       continue;
     }
     ++loaded;
-    if (picture->width() != 40 || picture->height() != 40 ||
-        pixel_of(*picture, 39, 39) != kShown) {
+    if (picture->width() != 40 || picture->height() != 40 || pixel_of(*picture, 39, 39) != kShown) {
       ADD_FAILURE() << "load " << load << " gave a " << picture->width() << " x "
                     << picture->height() << " picture";
       break;
@@ -487,10 +486,9 @@ void expect_refused_at_once(const std::filesystem::path& path,
 // A pipe held open by a writer that writes nothing: a read from it waits for as long as the
 // writer holds it.
 TEST_F(picture_folder, a_named_pipe_is_refused_at_once) {
-  const std::wstring path =
-      L"\\\\.\\pipe\\picture_tests_" + std::to_wstring(GetCurrentProcessId());
-  HANDLE writer = CreateNamedPipeW(path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0,
-                                   0, nullptr);
+  const std::wstring path = L"\\\\.\\pipe\\picture_tests_" + std::to_wstring(GetCurrentProcessId());
+  HANDLE writer =
+      CreateNamedPipeW(path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
   expect_refused_at_once(path, [&] { CloseHandle(writer); });
 }
