@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -43,8 +44,17 @@ class Win32Picture final : public forms::Picture {
 // pixels a side is refused before the system allocates and decodes it.
 inline constexpr int kMaxPictureSide = 4096;
 
-// Null when the data is no BMP file that the system can read; a file also when it declares
-// a side longer than kMaxPictureSide.
+// The largest file that a picture within kMaxPictureSide can need, every part at its largest:
+// the file header, a V5 header, the masks that follow a plain info header, a table of 256
+// colours, and rows of 32 bits a pixel, which no lesser bit count outgrows with its padding.
+// Sensibly encoded RLE takes at most two bytes a pixel, and so less.
+inline constexpr std::uint64_t kMaxPictureFileSize =
+    sizeof(BITMAPFILEHEADER) + sizeof(BITMAPV5HEADER) + 3 * sizeof(DWORD) + 256 * sizeof(RGBQUAD) +
+    std::uint64_t{4} * kMaxPictureSide * kMaxPictureSide;
+
+// Null when the data is no BMP file whose whole header the system can read and whose pixels
+// it holds, or when it declares a side longer than kMaxPictureSide; a file also when it is no
+// disk file or is longer than kMaxPictureFileSize.
 std::shared_ptr<const Win32Picture> picture_from_memory(const forms::EmbeddedBitmap& bmp);
 std::shared_ptr<const Win32Picture> picture_from_file(const std::wstring& path);
 

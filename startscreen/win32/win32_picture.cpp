@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <optional>
 
 #include "win32_internal.h"
 
@@ -42,64 +45,153 @@ T read_at(const unsigned char* data, std::size_t offset) {
   return value;
 }
 
-// Whether the start of a BMP file declares a size within kMaxPictureSide. Reads only the
-// file header and the first fields of the info header, which come in two layouts: the core
-// header's unsigned 16-bit sides, or a signed 32-bit width and a height whose sign only
-// tells that the rows run top-down.
-bool declares_sensible_size(const unsigned char* data, std::size_t size) {
-  constexpr std::size_t kFileHeader = sizeof(BITMAPFILEHEADER);
-  if (size < kFileHeader + sizeof(DWORD) || read_at<WORD>(data, 0) != 0x4D42) return false;
-  const DWORD header_size = read_at<DWORD>(data, kFileHeader);
-  std::int64_t width = 0, height = 0;
-  if (header_size == sizeof(BITMAPCOREHEADER)) {
-    if (size < kFileHeader + offsetof(BITMAPCOREHEADER, bcPlanes)) return false;
-    width = read_at<WORD>(data, kFileHeader + offsetof(BITMAPCOREHEADER, bcWidth));
-    height = read_at<WORD>(data, kFileHeader + offsetof(BITMAPCOREHEADER, bcHeight));
-  } else if (header_size >= sizeof(BITMAPINFOHEADER)) {
-    if (size < kFileHeader + offsetof(BITMAPINFOHEADER, biPlanes)) return false;
-    width = read_at<std::int32_t>(data, kFileHeader + offsetof(BITMAPINFOHEADER, biWidth));
-    height = read_at<std::int32_t>(data, kFileHeader + offsetof(BITMAPINFOHEADER, biHeight));
-    if (height < 0) height = -height;  // 64 bits wide: INT32_MIN negates too
-  } else {
-    return false;
+constexpr std::size_t kFileHeader = sizeof(BITMAPFILEHEADER);
+constexpr std::size_t kMasks = 3 * sizeof(DWORD);
+// The most that any header the system knows, with its masks and colour table, takes.
+constexpr std::size_t kLargestInfo = sizeof(BITMAPV5HEADER) + kMasks + 256 * sizeof(RGBQUAD);
+
+// The headers that the system defines: core, info, V4 and V5. Each begins as the one before
+// it, so the fields read here lie where the info header has them. The system's own loader
+// reads no file with a header of another size, such as the 52 and 56 bytes of some writers.
+bool is_known_header_size(DWORD size) {
+  switch (size) {
+    case sizeof(BITMAPCOREHEADER):
+    case sizeof(BITMAPINFOHEADER):
+    case sizeof(BITMAPV4HEADER):
+    case sizeof(BITMAPV5HEADER):
+      return true;
+    default:
+      return false;
   }
-  return width > 0 && width <= kMaxPictureSide && height > 0 && height <= kMaxPictureSide;
+}
+
+bool fits_bit_count(DWORD compression, unsigned bits, std::int64_t height) {
+  switch (compression) {
+    case BI_RGB:
+      return true;
+    case BI_RLE8:  // RLE rows run bottom-up only
+      return bits == 8 && height > 0;
+    case BI_RLE4:
+      return bits == 4 && height > 0;
+    case BI_BITFIELDS:
+      return bits == 16 || bits == 32;
+    default:
+      return false;
+  }
+}
+
+// Where a BMP file's parts lie, once the whole header has been found sound.
+struct Layout {
+  std::size_t info_size;    // header, masks and colour table: what the system reads of them
+  std::size_t bits_offset;  // from the start of the file
+};
+
+// Every field that decides how much the system reads or allocates is checked here, against
+// the data at hand: a header of a few bytes can declare a picture of gigabytes, or pixels
+// that the data does not hold, and the system would allocate, paint or read past the end
+// before it found out, or make a bitmap it never filled.
+std::optional<Layout> check_bmp(const unsigned char* data, std::size_t size) {
+  if (size < kFileHeader + sizeof(DWORD) || read_at<WORD>(data, 0) != 0x4D42) return {};
+  const auto file = read_at<BITMAPFILEHEADER>(data, 0);
+  const auto header_size = read_at<DWORD>(data, kFileHeader);
+  if (!is_known_header_size(header_size) || size - kFileHeader < header_size) return {};
+  const unsigned char* header = data + kFileHeader;
+  std::int64_t width = 0, height = 0;
+  unsigned planes = 0, bits = 0;
+  DWORD compression = BI_RGB, colors_used = 0, image_size = 0;
+  std::size_t color_size = sizeof(RGBQUAD);
+  if (header_size == sizeof(BITMAPCOREHEADER)) {
+    const auto core = read_at<BITMAPCOREHEADER>(header, 0);
+    width = core.bcWidth;
+    height = core.bcHeight;
+    planes = core.bcPlanes;
+    bits = core.bcBitCount;
+    color_size = sizeof(RGBTRIPLE);
+  } else {
+    const auto info = read_at<BITMAPINFOHEADER>(header, 0);
+    width = info.biWidth;
+    height = info.biHeight;  // negative: the rows run top-down
+    planes = info.biPlanes;
+    bits = info.biBitCount;
+    compression = info.biCompression;
+    colors_used = info.biClrUsed;
+    image_size = info.biSizeImage;
+  }
+  const std::int64_t rows = height < 0 ? -height : height;  // 64 bits: INT32_MIN negates too
+  if (width <= 0 || width > kMaxPictureSide || rows == 0 || rows > kMaxPictureSide) return {};
+  if (planes != 1) return {};
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return {};
+  if (!fits_bit_count(compression, bits, height)) return {};
+
+  // The masks follow a plain info header; the later versions hold them. Pictures of up to
+  // 8 bits have a table of biClrUsed colours, at most one for each value a pixel can take,
+  // which is what the system reads; deeper ones need none.
+  std::size_t info_size = header_size;
+  if (compression == BI_BITFIELDS)
+    info_size = std::max<std::size_t>(header_size, sizeof(BITMAPINFOHEADER) + kMasks);
+  if (bits <= 8) {
+    const std::size_t values = std::size_t{1} << bits;
+    const std::size_t colors =
+        colors_used == 0 ? values : std::min<std::size_t>(colors_used, values);
+    info_size += colors * color_size;
+  }
+  if (file.bfOffBits < kFileHeader + info_size || file.bfOffBits > size) return {};
+  const std::size_t pixel_bytes = size - file.bfOffBits;
+  if (compression == BI_RLE8 || compression == BI_RLE4) {
+    // The system decodes no further than the declared size.
+    if (image_size == 0 || image_size > pixel_bytes) return {};
+  } else {
+    const auto stride = static_cast<std::size_t>((width * bits + 31) / 32 * 4);
+    if (stride * static_cast<std::size_t>(rows) > pixel_bytes) return {};
+  }
+  return Layout{info_size, file.bfOffBits};
+}
+
+std::shared_ptr<const Win32Picture> picture_from_bytes(const unsigned char* data,
+                                                       std::size_t size) {
+  const std::optional<Layout> layout = check_bmp(data, size);
+  if (!layout) return nullptr;
+  // GDI wants the header aligned, and the data may hold it at any alignment. Padded to the
+  // largest table, so that the system reads inside the copy however it counts the colours.
+  std::vector<DWORD> info((std::max(layout->info_size, kLargestInfo) + 3) / sizeof(DWORD));
+  std::memcpy(info.data(), data + kFileHeader, layout->info_size);
+  const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());
+  const ScreenDc screen;
+  return adopt(CreateDIBitmap(screen.get(), &header->bmiHeader, CBM_INIT,
+                              data + layout->bits_offset, header, DIB_RGB_COLORS));
 }
 
 }  // namespace
 
 std::shared_ptr<const Win32Picture> picture_from_memory(const forms::EmbeddedBitmap& bmp) {
-  BITMAPFILEHEADER file{};
-  if (bmp.size < sizeof file + sizeof(BITMAPINFOHEADER)) return nullptr;
-  std::memcpy(&file, bmp.data, sizeof file);
-  if (file.bfType != 0x4D42 || file.bfOffBits < sizeof file + sizeof(BITMAPINFOHEADER) ||
-      file.bfOffBits >= bmp.size)
-    return nullptr;
-  // The header may sit at any alignment in the embedded data; GDI wants it aligned.
-  std::vector<unsigned char> info(bmp.data + sizeof file, bmp.data + file.bfOffBits);
-  const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBitmap(screen, &header->bmiHeader, CBM_INIT,
-                                  bmp.data + file.bfOffBits, header, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
-  return adopt(bitmap);
+  return picture_from_bytes(bmp.data, bmp.size);
 }
 
-// The header is checked first: a file of a few bytes can declare a picture of gigabytes,
-// which the system would allocate and paint before finding that the pixels are missing.
+// One handle, one read, and every decision taken from what was read: a file opened again by
+// name, or read twice, may have been replaced in between. A pipe or a device could make the
+// read wait for ever, and a disk file larger than any picture within the bound is refused
+// unread.
 std::shared_ptr<const Win32Picture> picture_from_file(const std::wstring& path) {
-  unsigned char start[sizeof(BITMAPFILEHEADER) + offsetof(BITMAPINFOHEADER, biPlanes)];
   const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return nullptr;
-  DWORD got = 0;
-  {
-    const UniqueHandle file(handle);
-    if (!ReadFile(file.get(), start, sizeof start, &got, nullptr)) return nullptr;
+  const UniqueHandle file(handle);
+  LARGE_INTEGER length{};
+  if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &length) ||
+      static_cast<std::uint64_t>(length.QuadPart) > kMaxPictureFileSize)
+    return nullptr;
+  const auto size = static_cast<std::size_t>(length.QuadPart);
+  const std::unique_ptr<unsigned char[]> bytes(new (std::nothrow) unsigned char[size]);
+  if (!bytes) return nullptr;
+  std::size_t got = 0;
+  while (got < size) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.get() + got, static_cast<DWORD>(size - got), &read, nullptr))
+      return nullptr;
+    if (read == 0) break;  // shorter now than when its size was taken
+    got += read;
   }
-  if (!declares_sensible_size(start, got)) return nullptr;
-  return adopt(static_cast<HBITMAP>(
-      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  return picture_from_bytes(bytes.get(), got);
 }
 
 void draw_picture(HDC dc, const Win32Picture& picture, int x, int y, const RECT& clip,

@@ -1,6 +1,7 @@
 // One repaint of a masked 253 x 33 button face, with a picture of the face's size and with
 // one of the largest size a picture file may have: a repaint should cost the same for both,
-// since it copies only what the face shows.
+// since it copies only what the face shows. Also one load of each picture from its file,
+// which is read whole before it is decoded.
 //
 //   wine picture_bench.exe
 
@@ -8,6 +9,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "win32_internal.h"
@@ -65,6 +69,22 @@ double microseconds_per_repaint(const win32::Win32Picture& picture, HDC face_dc)
   return spent.count() / static_cast<double>(repaints);
 }
 
+// The mean of a few loads, after one that fills the file cache; 0 when it does not load.
+double milliseconds_per_load(const std::vector<unsigned char>& bmp) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("picture_bench_" + std::to_string(GetCurrentProcessId()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+  using Clock = std::chrono::steady_clock;
+  constexpr int kLoads = 5;
+  bool loaded = win32::picture_from_file(path.wstring()) != nullptr;
+  const auto start = Clock::now();
+  for (int i = 0; i < kLoads; ++i) loaded = loaded && win32::picture_from_file(path.wstring());
+  const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
+  std::filesystem::remove(path);
+  return loaded ? spent.count() / kLoads : 0;
+}
+
 }  // namespace
 
 int main() {
@@ -89,8 +109,8 @@ int main() {
       status = 1;
       continue;
     }
-    std::printf("  picture %4d x %-4d  %8.2f us\n", side[0], side[1],
-                microseconds_per_repaint(*picture, face_dc.get()));
+    std::printf("  picture %4d x %-4d  %8.2f us   load from its file %8.2f ms\n", side[0], side[1],
+                microseconds_per_repaint(*picture, face_dc.get()), milliseconds_per_load(file));
   }
   SelectObject(face_dc.get(), old);
   return status;
