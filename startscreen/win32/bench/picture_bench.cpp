@@ -14,39 +14,22 @@
 #include <string>
 #include <vector>
 
+#include "bmp.h"
 #include "win32_internal.h"
 
 namespace {
 
 constexpr int kFaceWidth = 253, kFaceHeight = 33;
 
-void put(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
-
 // A 24-bit BMP file in memory, striped with the mask colour as the button pictures are.
-std::vector<unsigned char> striped_bmp(int width, int height) {
-  constexpr std::uint32_t kHeaders = 54;  // file header and info header
-  const auto row = static_cast<std::uint32_t>((width * 3 + 3) / 4 * 4);
-  const std::uint32_t size = kHeaders + row * static_cast<std::uint32_t>(height);
-  std::vector<unsigned char> file;
-  file.reserve(size);
-  put(file, 0x4D42, 2);
-  put(file, size, 4);
-  put(file, 0, 4);
-  put(file, kHeaders, 4);
-  put(file, 40, 4);
-  put(file, static_cast<std::uint32_t>(width), 4);
-  put(file, static_cast<std::uint32_t>(height), 4);
-  put(file, 1, 2);
-  put(file, 24, 2);
-  for (int field = 0; field < 6; ++field) put(file, 0, 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
-      put(file, (x / 8) % 2 == 0 ? forms::kDefaultMaskColor : 0x2050A0, 3);
-    while ((file.size() - kHeaders) % 4 != 0) file.push_back(0);
-  }
-  return file;
+bmp::Bytes striped_bmp(int width, int height) {
+  constexpr COLORREF kMask = RGB((forms::kDefaultMaskColor >> 16) & 0xFF,
+                                 (forms::kDefaultMaskColor >> 8) & 0xFF,
+                                 forms::kDefaultMaskColor & 0xFF);
+  return bmp::file(bmp::info_header(width, height, 24, BI_RGB, 0),
+                   bmp::rows24(width, height, [&](int x, int) {
+                     return (x / 8) % 2 == 0 ? kMask : RGB(0x20, 0x50, 0xA0);
+                   }));
 }
 
 double microseconds_per_repaint(const win32::Win32Picture& picture, HDC face_dc) {
@@ -70,11 +53,11 @@ double microseconds_per_repaint(const win32::Win32Picture& picture, HDC face_dc)
 }
 
 // The mean of a few loads, after one that fills the file cache; 0 when it does not load.
-double milliseconds_per_load(const std::vector<unsigned char>& bmp) {
+double milliseconds_per_load(const bmp::Bytes& file) {
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
                                      ("picture_bench_" + std::to_string(GetCurrentProcessId()));
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
+      .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   using Clock = std::chrono::steady_clock;
   constexpr int kLoads = 5;
   bool loaded = win32::picture_from_file(path.wstring()) != nullptr;
@@ -101,7 +84,7 @@ int main() {
   const int sides[][2] = {{250, 32}, {win32::kMaxPictureSide, win32::kMaxPictureSide}};
   int status = 0;
   for (const auto& side : sides) {
-    const std::vector<unsigned char> file = striped_bmp(side[0], side[1]);
+    const bmp::Bytes file = striped_bmp(side[0], side[1]);
     const auto picture = win32::picture_from_memory({"bench", file.data(), file.size()});
     if (!picture) {
       std::fprintf(stderr, "picture_bench: the %d x %d picture does not load\n", side[0],

@@ -17,35 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include "bmp.h"
 #include "win32_internal.h"
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-void put16(Bytes& out, std::uint32_t value) {
-  out.push_back(static_cast<unsigned char>(value & 0xFF));
-  out.push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
-}
-
-void put32(Bytes& out, std::uint32_t value) {
-  put16(out, value & 0xFFFF);
-  put16(out, value >> 16);
-}
-
-// A BMP file: file header, `header` (the info header and its colour table), then `pixels`.
-Bytes bmp_file(const Bytes& header, const Bytes& pixels) {
-  constexpr std::uint32_t kFileHeader = 14;
-  const auto offset = static_cast<std::uint32_t>(kFileHeader + header.size());
-  Bytes file;
-  put16(file, 0x4D42);
-  put32(file, static_cast<std::uint32_t>(offset + pixels.size()));
-  put32(file, 0);
-  put32(file, offset);
-  file.insert(file.end(), header.begin(), header.end());
-  file.insert(file.end(), pixels.begin(), pixels.end());
-  return file;
-}
+using bmp::Bytes;
+using bmp::put16;
+using bmp::put32;
+using bmp::rows24;
 
 // The colour of every picture file that loads, of 0 and 255 only, which every bit count
 // holds exactly; as the file stores it, 0xRRGGBB.
@@ -60,17 +40,7 @@ constexpr std::size_t kOffBits = 10, kWidth = 18, kHeight = 22, kPlanes = 26, kB
 // colours of which the second is kShown.
 Bytes info_header(std::int32_t width, std::int32_t height, std::uint32_t bits,
                   std::uint32_t compression, std::uint32_t colors, std::uint32_t size = 40) {
-  Bytes header;
-  put32(header, size);
-  put32(header, static_cast<std::uint32_t>(width));
-  put32(header, static_cast<std::uint32_t>(height));
-  put16(header, 1);
-  put16(header, bits);
-  put32(header, compression);
-  for (int unused = 0; unused < 3; ++unused) put32(header, 0);  // image size, resolution
-  put32(header, colors);
-  put32(header, 0);
-  header.resize(size, 0);
+  Bytes header = bmp::info_header(width, height, bits, compression, colors, size);
   for (std::uint32_t color = 0; color < colors; ++color) put32(header, color == 1 ? kShownRgb : 0);
   return header;
 }
@@ -95,22 +65,6 @@ Bytes rows(int width, int height, int bits, std::uint32_t value) {
   return pixels;
 }
 
-// Rows of 24-bit pixels, each padded to four bytes; colour(column, row) in file order.
-template <class Color>
-Bytes rows24(int width, int rows, Color color) {
-  Bytes pixels;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < width; ++column) {
-      const COLORREF c = color(column, row);
-      pixels.push_back(GetBValue(c));
-      pixels.push_back(GetGValue(c));
-      pixels.push_back(GetRValue(c));
-    }
-    while (pixels.size() % 4 != 0) pixels.push_back(0);
-  }
-  return pixels;
-}
-
 // kShown as an uncompressed pixel: colour 1 up to 8 bits, 5-5-5 at 16.
 std::uint32_t shown_pixel(int bits) { return bits <= 8 ? 1 : bits == 16 ? 0x7FE0 : kShownRgb; }
 
@@ -118,13 +72,13 @@ constexpr int kSide = 4;
 
 // kSide x kSide pixels of kShown, uncompressed, with two colours up to 8 bits.
 Bytes plain(std::uint16_t bits, std::uint32_t header_size = 40) {
-  return bmp_file(info_header(kSide, kSide, bits, BI_RGB, bits <= 8 ? 2 : 0, header_size),
+  return bmp::file(info_header(kSide, kSide, bits, BI_RGB, bits <= 8 ? 2 : 0, header_size),
                   rows(kSide, kSide, bits, shown_pixel(bits)));
 }
 
 // A complete, uncompressed 24-bit file; a negative height stores the rows top-down.
 Bytes file24(std::int32_t width, std::int32_t height) {
-  return bmp_file(info_header(width, height, 24, BI_RGB, 0),
+  return bmp::file(info_header(width, height, 24, BI_RGB, 0),
                   rows(width, height < 0 ? -height : height, 24, kShownRgb));
 }
 
@@ -139,7 +93,7 @@ Bytes bit_fields(std::uint16_t bits, std::uint32_t header_size = 40) {
     header.insert(header.end(), masks.begin(), masks.end());
   else
     std::copy(masks.begin(), masks.end(), header.begin() + 40);
-  return bmp_file(header, rows(kSide, kSide, bits, bits == 16 ? 0xFFE0 : kShownRgb));
+  return bmp::file(header, rows(kSide, kSide, bits, bits == 16 ? 0xFFE0 : kShownRgb));
 }
 
 // Each row one run of colour 1, and the end of the picture; the image size is the stream's.
@@ -151,7 +105,7 @@ Bytes rle(std::uint16_t bits) {
   }
   stream.push_back(0);
   stream.push_back(1);
-  Bytes file = bmp_file(info_header(kSide, kSide, bits, bits == 8 ? BI_RLE8 : BI_RLE4, 2), stream);
+  Bytes file = bmp::file(info_header(kSide, kSide, bits, bits == 8 ? BI_RLE8 : BI_RLE4, 2), stream);
   file[kImageSize] = static_cast<unsigned char>(stream.size());
   return file;
 }
@@ -167,12 +121,12 @@ Bytes core_file(std::uint16_t width, std::uint16_t height, std::uint16_t bits) {
     for (int byte = 0; byte < 3; ++byte)
       header.push_back(color == 1 ? static_cast<unsigned char>(kShownRgb >> (8 * byte)) : 0);
   }
-  return bmp_file(header, rows(width, height, bits, shown_pixel(bits)));
+  return bmp::file(header, rows(width, height, bits, shown_pixel(bits)));
 }
 
 // 64 bytes: two colours and an RLE stream that ends the picture at once.
 Bytes tiny_rle8(std::int32_t width, std::int32_t height) {
-  return bmp_file(info_header(width, height, 8, BI_RLE8, 2), {0x00, 0x01});
+  return bmp::file(info_header(width, height, 8, BI_RLE8, 2), {0x00, 0x01});
 }
 
 Bytes set16(Bytes bytes, std::size_t at, std::uint32_t value) {
@@ -216,7 +170,7 @@ Bytes image_size_past_the_end(const Bytes& rle_file) {
 // long as its pixels need, left black.
 Bytes largest_header() {
   constexpr int kMax = win32::kMaxPictureSide;
-  return bmp_file(info_header(kMax, kMax, 32, BI_RGB, 0, sizeof(BITMAPV5HEADER)), {});
+  return bmp::file(info_header(kMax, kMax, 32, BI_RGB, 0, sizeof(BITMAPV5HEADER)), {});
 }
 constexpr std::uint64_t kLargestFile =
     14 + sizeof(BITMAPV5HEADER) +
@@ -259,9 +213,9 @@ std::vector<FileCase> file_cases() {
       {"top_down_height_beyond_the_bound", file24(1, -(kMax + 1)), 0, 0},
       {"core_header_beyond_the_bound", core_file(kMax + 1, 1, 24), 0, 0},
       {"tiny_rle8_declaring_huge", tiny_rle8(16000, 16000), 0, 0},
-      {"tiny24_bit_declaring_huge", bmp_file(info_header(16000, 16000, 24, BI_RGB, 0), {}), 0, 0},
+      {"tiny24_bit_declaring_huge", bmp::file(info_header(16000, 16000, 24, BI_RGB, 0), {}), 0, 0},
       {"height_of_the_smallest_int",
-       bmp_file(info_header(1, std::numeric_limits<std::int32_t>::min(), 24, BI_RGB, 0), {}), 0, 0},
+       bmp::file(info_header(1, std::numeric_limits<std::int32_t>::min(), 24, BI_RGB, 0), {}), 0, 0},
       {"width_zero", set32(plain(24), kWidth, 0), 0, 0},
       {"height_zero", set32(plain(24), kHeight, 0), 0, 0},
       {"width_negative", set32(plain(24), kWidth, static_cast<std::uint32_t>(-kSide)), 0, 0},
@@ -292,7 +246,7 @@ std::vector<FileCase> file_cases() {
       {"bit_fields_of_8_bits", set32(plain(8), kCompression, BI_BITFIELDS), 0, 0},
       // Colours, masks and pixels inside the file.
       {"colours_cut_short",
-       first_bytes(bmp_file(info_header(kSide, kSide, 8, BI_RGB, 256), {}), 14 + 40 + 512), 0, 0},
+       first_bytes(bmp::file(info_header(kSide, kSide, 8, BI_RGB, 256), {}), 14 + 40 + 512), 0, 0},
       {"colours_over_the_pixels", set32(plain(8), kColorsUsed, 0), 0, 0},
       {"masks_cut_short", first_bytes(bit_fields(16), 14 + 40 + 8), 0, 0},
       {"pixel_offset_past_the_end", offset_past_the_end(plain(24)), 0, 0},
@@ -534,7 +488,7 @@ class draw_picture : public testing::TestWithParam<DrawCase> {};
 TEST_P(draw_picture, touches_only_the_clip_and_leaves_the_mask_colour_out) {
   const DrawCase& c = GetParam();
   // Stored bottom-up, as BMP files mostly are.
-  const Bytes file = bmp_file(info_header(kPictureWidth, kPictureHeight, 24, BI_RGB, 0),
+  const Bytes file = bmp::file(info_header(kPictureWidth, kPictureHeight, 24, BI_RGB, 0),
                               rows24(kPictureWidth, kPictureHeight, [](int x, int row) {
                                 return picture_pixel(x, kPictureHeight - 1 - row);
                               }));
