@@ -133,7 +133,7 @@ POINT client_point(HWND window, int x, int y);
 
 // A top-level window of the test's own in the screen's top-left corner, away from the
 // program's windows. The test's thread never handles its messages, so whatever asks for it
-// to be painted again stays on record.
+// to be painted again stays on record, and a program that sends it a message waits.
 class OwnWindow {
  public:
   OwnWindow();  // shown and painted

@@ -46,7 +46,8 @@ TEST(failed_window, without_its_document_window_the_start_form_stays_usable) {
 
 // The medium lacks the files of three buttons, so that loading the start form disables
 // them: a button without a window must not pass that on to a null window, which stands for
-// the whole desktop.
+// the whole desktop. Under Wine, a repaint of the whole desktop also waits until every
+// window on it, the test's own among them, has handled its part.
 TEST(failed_window, a_button_without_its_window_asks_no_other_window_to_be_painted) {
   const struct {
     const char* name;
@@ -62,7 +63,7 @@ TEST(failed_window, a_button_without_its_window_asks_no_other_window_to_be_paint
     Medium medium({.vor_inst = false, .nach_inst = false, .setup = false});
     Panel panel(medium, c.fault);
     ASSERT_TRUE(panel.fault_in_place());
-    ASSERT_NE(panel.form(), nullptr);
+    ASSERT_NE(panel.form(), nullptr) << "the start form does not come";
     for (Button b : buttons())
       EXPECT_EQ(panel.button(b), nullptr) << b;
     EXPECT_FALSE(own.invalidated());
