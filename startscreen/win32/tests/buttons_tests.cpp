@@ -1,6 +1,9 @@
-// The setup and close buttons, by mouse and by keyboard.
+// The setup and close buttons, by mouse and by keyboard; a press that loses the focus.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "app/layouts.h"
 #include "driver.h"
@@ -88,22 +91,25 @@ TEST_F(keyboard, reaches_the_start_form_again_after_the_document_window_closes) 
 TEST(press, ends_when_another_window_takes_the_focus) {
   const struct {
     const char* name;
-    DWORD down, up;  // mouse button flags; none: the space bar
+    DWORD down, up;  // mouse button flags; 0: the space bar
+    bool pushes;     // the button shows its pressed picture
   } presses[] = {
-      {"left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
-      {"right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
-      {"middle button", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP},
-      {"space bar", 0, 0},
+      {"left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true},
+      {"right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, false},
+      {"middle button", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, false},
+      {"space bar", 0, 0, true},
   };
-  const Picture pressed = read_bmp(*layout().controls[static_cast<std::size_t>(cmd_VorInst)].down_picture);
+  const ButtonBitmaps& bitmaps = *std::find_if(
+      std::begin(kButtonBitmaps), std::end(kButtonBitmaps),
+      [](const ButtonBitmaps& row) { return row.button == cmd_VorInst; });
+  const Picture pressed = pressed_picture(cmd_VorInst);
   for (const auto& p : presses) {
     SCOPED_TRACE(p.name);
     Medium medium;
     Panel panel(medium);
     ASSERT_NE(panel.form(), nullptr);
-    const Picture hover = read_bmp(medium.program_folder() / kButtonBitmaps[0].hover);
-    const Picture by_default = read_bmp(medium.program_folder() / kButtonBitmaps[0].by_default);
-    ASSERT_EQ(kButtonBitmaps[0].button, cmd_VorInst);
+    const Picture hover = read_bmp(medium.program_folder() / bitmaps.hover);
+    const Picture by_default = read_bmp(medium.program_folder() / bitmaps.by_default);
     HWND button = panel.button(cmd_VorInst);
     // The form in front gives the focus to its first button.
     click_at(client_point(panel.form(), 100, 100));
@@ -116,7 +122,7 @@ TEST(press, ends_when_another_window_takes_the_focus) {
     } else {
       key_down(VK_SPACE);
     }
-    if (p.down == MOUSEEVENTF_LEFTDOWN || !p.down) {
+    if (p.pushes) {
       ASSERT_TRUE(panel.comes_to_show(cmd_VorInst, pressed));
     }
 
@@ -130,7 +136,7 @@ TEST(press, ends_when_another_window_takes_the_focus) {
       release_mouse(centre_of(button), p.up);
     else
       key_up(VK_SPACE);
-    // Input is handled in order: once a move over the background has reset the buttons,
+    // Input is handled in order: once a move over the background has reset the button,
     // a click would have opened the document window.
     move_mouse(client_point(panel.form(), 100, 100));
     ASSERT_TRUE(eventually([&] {
@@ -138,7 +144,6 @@ TEST(press, ends_when_another_window_takes_the_focus) {
              panel.shows(cmd_VorInst, by_default);
     }));
     EXPECT_EQ(panel.find_window(L"Vor der Installation - [VorInst.pdf]"), nullptr);
-    EXPECT_FALSE(panel.shows(cmd_VorInst, pressed));
   }
 }
 

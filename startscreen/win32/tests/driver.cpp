@@ -182,6 +182,11 @@ std::vector<Button> buttons() {
   return ids;
 }
 
+Picture pressed_picture(Button b) {
+  return read_bmp(*startscreen::welcome_panel::layout().controls[static_cast<std::size_t>(b)]
+                       .down_picture);
+}
+
 Medium::Medium(const MediumOptions& options) {
   const fs::path source = build_medium();
   wchar_t temp[MAX_PATH];

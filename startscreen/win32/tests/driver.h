@@ -66,6 +66,8 @@ inline Picture read_bmp(const forms::EmbeddedBitmap& bmp) { return read_bmp(bmp.
 // The start form's buttons, by their ids in its layout.
 using Button = forms::ControlId;
 std::vector<Button> buttons();
+// The picture that the form shows on the button while it is pushed.
+Picture pressed_picture(Button b);
 
 // The toolkit's default mask colour, which some buttons leave transparent.
 inline constexpr COLORREF kMaskColour = RGB(0xC0, 0xC0, 0xC0);

@@ -116,10 +116,9 @@ TEST_F(hover, the_left_button_shows_the_pressed_picture_only_over_the_held_butto
   start();
   for (Button b : buttons()) {
     SCOPED_TRACE(b);
-    const Picture pressed = read_bmp(*layout().controls[static_cast<std::size_t>(b)].down_picture);
     move_mouse(centre_of(panel_->button(b)));
     press_mouse(centre_of(panel_->button(b)));
-    EXPECT_TRUE(shows(b, pressed));
+    EXPECT_TRUE(shows(b, pressed_picture(b)));
     move_mouse(background());
     // Dragged off, the held button shows its normal picture, the hover bitmap.
     EXPECT_TRUE(shows(b, hover_.at(b)));
