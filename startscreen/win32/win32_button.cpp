@@ -31,20 +31,23 @@ GraphicalButton::GraphicalButton(HWND parent, const forms::ControlLayout& layout
   // No background brush: the face is painted whole, off screen.
   register_window_class(kClassName, window_proc<GraphicalButton>, nullptr);
   const DWORD tab_stop = layout.tab_index >= 0 ? WS_TABSTOP : 0;
-  CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | tab_stop,
-                  twips_to_pixels(layout.rect.left), twips_to_pixels(layout.rect.top),
-                  twips_to_pixels(layout.rect.width), twips_to_pixels(layout.rect.height),
-                  parent, nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | tab_stop,
+                          twips_to_pixels(layout.rect.left), twips_to_pixels(layout.rect.top),
+                          twips_to_pixels(layout.rect.width), twips_to_pixels(layout.rect.height),
+                          parent, nullptr, GetModuleHandleW(nullptr), this);
 }
 
+// A button without its window changes nothing on screen: a null window would stand for the
+// whole desktop.
 void GraphicalButton::set_enabled(bool enabled) {
+  if (!hwnd_) return;
   EnableWindow(hwnd_, enabled ? TRUE : FALSE);
   InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void GraphicalButton::set_picture(std::shared_ptr<const Win32Picture> normal) {
   normal_ = std::move(normal);
-  InvalidateRect(hwnd_, nullptr, FALSE);
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 // A click handler may unload the whole form, this button included: every path that
@@ -106,9 +109,13 @@ LRESULT GraphicalButton::handle(UINT message, WPARAM wparam, LPARAM lparam) {
         events_.click(id_);
       }
       return 0;
+    // A press ends with the focus, as a standard button's does, whichever mouse button or
+    // key made it: a release after the focus has gone is no click.
     case WM_KILLFOCUS:
       key_held_ = false;
-      if (GetCapture() != hwnd_) set_pushed(false);
+      left_held_ = false;
+      set_pushed(false);
+      if (GetCapture() == hwnd_) ReleaseCapture();
       InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;
     case WM_SETFOCUS:

@@ -30,7 +30,8 @@ class PictureBox {
 // A button drawn from its normal, pressed and disabled pictures. Disabled, it takes no
 // input, so the system hands its mouse moves to the window under it. While any mouse button
 // that went down on it is held, it captures the mouse and gets every move. Only the left
-// button pushes it, and only while the pointer is over it, as a standard button does.
+// button pushes it, and only while the pointer is over it, as a standard button does; and
+// as there, losing the focus ends any press. Its window is null when it could not be made.
 class GraphicalButton {
  public:
   GraphicalButton(HWND parent, const forms::ControlLayout& layout, forms::ControlId id,

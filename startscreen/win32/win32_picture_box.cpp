@@ -15,10 +15,10 @@ PictureBox::PictureBox(HWND parent, const forms::ControlLayout& layout, forms::C
   const int width = picture_ ? picture_->width() : twips_to_pixels(layout.rect.width);
   const int height = picture_ ? picture_->height() : twips_to_pixels(layout.rect.height);
   // WS_EX_CONTROLPARENT lets the dialog keys reach the buttons that lie on the box.
-  CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"",
-                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-                  twips_to_pixels(layout.rect.left), twips_to_pixels(layout.rect.top), width,
-                  height, parent, nullptr, GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClassName, L"",
+                          WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                          twips_to_pixels(layout.rect.left), twips_to_pixels(layout.rect.top),
+                          width, height, parent, nullptr, GetModuleHandleW(nullptr), this);
 }
 
 LRESULT PictureBox::handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -90,9 +90,9 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
     style |= WS_OVERLAPPEDWINDOW;
     AdjustWindowRectEx(&outer, style, FALSE, ex_style);
   }
-  CreateWindowExW(ex_style, kClassName, widen(layout.caption).c_str(), style, x, y,
-                  outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(ex_style, kClassName, widen(layout.caption).c_str(), style, x, y,
+                          outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                          GetModuleHandleW(nullptr), this);
   // A class that failed to register fails here too.
   if (!hwnd_) return;
   registry_.add(hwnd_);
@@ -123,6 +123,8 @@ void Win32Window::create_control(const forms::FormLayout& layout, forms::Control
     create_control(layout, control_layout.parent);
     parent = controls_[static_cast<std::size_t>(control_layout.parent)].hwnd;
   }
+  // A control on a control that could not be made is not made either.
+  if (!parent) return;
   switch (control_layout.kind) {
     case forms::ControlKind::PictureBox:
       control.picture_box = std::make_unique<PictureBox>(parent, control_layout, id, events_);

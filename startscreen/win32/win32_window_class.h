@@ -23,9 +23,14 @@ inline void register_window_class(const wchar_t* name, WNDPROC window_proc, HBRU
   RegisterClassExW(&wc);
 }
 
-// The window procedure for windows that belong to objects of T: from WM_NCCREATE, with
-// the object's hwnd_ set, to WM_NCDESTROY its handle() gets every message. T befriends it.
-// An object that lets go of its window early sets the window's GWLP_USERDATA to null.
+// The window procedure for windows that belong to objects of T: from WM_NCCREATE to
+// WM_NCDESTROY its handle() gets every message, with the object's hwnd_ set, and afterwards
+// hwnd_ is null again. T befriends it. An object that lets go of its window early sets the
+// window's GWLP_USERDATA to null.
+//
+// A window whose WM_CREATE fails (a hook can make it) is destroyed before CreateWindowExW
+// returns: it counts as made only when CreateWindowExW returns it, which its object then
+// stores in hwnd_ once more.
 template <class T>
 LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
@@ -34,9 +39,12 @@ LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (message == WM_NCDESTROY) SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-  return self ? self->handle(message, wparam, lparam)
-              : DefWindowProcW(hwnd, message, wparam, lparam);
+  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
+  if (message != WM_NCDESTROY) return self->handle(message, wparam, lparam);
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  const LRESULT result = self->handle(message, wparam, lparam);
+  self->hwnd_ = nullptr;
+  return result;
 }
 
 }  // namespace win32

@@ -1,6 +1,9 @@
-// The setup and close buttons, by mouse and by keyboard.
+// The setup and close buttons, by mouse and by keyboard; a press that loses the focus.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include "app/layouts.h"
 #include "driver.h"
@@ -80,6 +83,68 @@ TEST_F(keyboard, reaches_the_start_form_again_after_the_document_window_closes) 
   press_key(VK_TAB);
   press_key(VK_SPACE);
   ASSERT_TRUE(eventually([&] { return medium_.setup_records().size() == 1; }));
+}
+
+// A press, by any mouse button or the space bar, ends when the button loses the focus to
+// another program's window, as a standard button's does: the button lets go of the mouse
+// and shows its picture, and a release over it afterwards is no click.
+TEST(press, ends_when_another_window_takes_the_focus) {
+  const struct {
+    const char* name;
+    DWORD down, up;  // mouse button flags; 0: the space bar
+    bool pushes;     // the button shows its pressed picture
+  } presses[] = {
+      {"left button", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, true},
+      {"right button", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, false},
+      {"middle button", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, false},
+      {"space bar", 0, 0, true},
+  };
+  const ButtonBitmaps& bitmaps = *std::find_if(
+      std::begin(kButtonBitmaps), std::end(kButtonBitmaps),
+      [](const ButtonBitmaps& row) { return row.button == cmd_VorInst; });
+  const Picture pressed = pressed_picture(cmd_VorInst);
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.name);
+    Medium medium;
+    Panel panel(medium);
+    ASSERT_NE(panel.form(), nullptr);
+    const Picture hover = read_bmp(medium.program_folder() / bitmaps.hover);
+    const Picture by_default = read_bmp(medium.program_folder() / bitmaps.by_default);
+    HWND button = panel.button(cmd_VorInst);
+    // The form in front gives the focus to its first button.
+    click_at(client_point(panel.form(), 100, 100));
+    ASSERT_TRUE(eventually([&] { return panel.focus() == button; }));
+    move_mouse(centre_of(button));
+    ASSERT_TRUE(panel.comes_to_show(cmd_VorInst, hover));
+    if (p.down) {
+      press_mouse(centre_of(button), p.down);
+      ASSERT_TRUE(eventually([&] { return panel.capture() == button; }));
+    } else {
+      key_down(VK_SPACE);
+    }
+    if (p.pushes) {
+      ASSERT_TRUE(panel.comes_to_show(cmd_VorInst, pressed));
+    }
+
+    OwnWindow own;
+    own.take_focus();
+    ASSERT_TRUE(eventually([&] { return panel.focus() == nullptr; }));
+    EXPECT_TRUE(eventually([&] { return panel.capture() == nullptr; }));
+    EXPECT_TRUE(panel.comes_to_show(cmd_VorInst, hover));
+
+    if (p.up)
+      release_mouse(centre_of(button), p.up);
+    else
+      key_up(VK_SPACE);
+    // Input is handled in order: once a move over the background has reset the button,
+    // a click would have opened the document window.
+    move_mouse(client_point(panel.form(), 100, 100));
+    ASSERT_TRUE(eventually([&] {
+      return panel.find_window(L"Vor der Installation - [VorInst.pdf]") != nullptr ||
+             panel.shows(cmd_VorInst, by_default);
+    }));
+    EXPECT_EQ(panel.find_window(L"Vor der Installation - [VorInst.pdf]"), nullptr);
+  }
 }
 
 }  // namespace

@@ -122,6 +122,47 @@ bool on_focus_rectangle(int x, int y, int width, int height) {
   return across || down;
 }
 
+// The test program's own folder, which holds window_faults.dll.
+fs::path test_folder() {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+  return fs::path(path).parent_path();
+}
+
+// A CBT hook sees every window of the thread as it is made, before its first message.
+HHOOK install(WindowFault fault, DWORD thread) {
+  const char* procedure = nullptr;
+  switch (fault) {
+    case WindowFault::None: return nullptr;
+    case WindowFault::StartFormCreateFails: procedure = "start_form_create_fails"; break;
+    case WindowFault::DocumentWindowCreateFails: procedure = "document_window_create_fails"; break;
+    case WindowFault::ButtonsCreateFail: procedure = "buttons_create_fails"; break;
+    case WindowFault::ButtonsRefused: procedure = "buttons_refused"; break;
+  }
+  static const HMODULE library =
+      LoadLibraryExW((test_folder() / L"window_faults.dll").c_str(), nullptr, 0);
+  if (!library) return nullptr;
+  // Through the generic function pointer type, which every function pointer converts to.
+  const auto hook = reinterpret_cast<HOOKPROC>(
+      reinterpret_cast<void (*)()>(GetProcAddress(library, procedure)));
+  return hook ? SetWindowsHookExW(WH_CBT, hook, library, thread) : nullptr;
+}
+
+GUITHREADINFO thread_info(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+  return info;
+}
+
+INPUT key_input(WORD virtual_key, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtual_key;
+  input.ki.dwFlags = flags;
+  return input;
+}
+
 INPUT mouse_input(POINT screen, DWORD flags) {
   // Absolute coordinates run from 0 to 65535 across the primary screen.
   const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
@@ -139,6 +180,11 @@ std::vector<Button> buttons() {
   std::vector<Button> ids;
   for (const auto& bitmaps : startscreen::welcome_panel::kButtonBitmaps) ids.push_back(bitmaps.button);
   return ids;
+}
+
+Picture pressed_picture(Button b) {
+  return read_bmp(*startscreen::welcome_panel::layout().controls[static_cast<std::size_t>(b)]
+                       .down_picture);
 }
 
 Medium::Medium(const MediumOptions& options) {
@@ -216,15 +262,25 @@ Picture read_bmp(const fs::path& file) {
   return read_bmp(bytes.data(), bytes.size());
 }
 
-Panel::Panel(const Medium& medium) {
+Panel::Panel(const Medium& medium, WindowFault fault) : fault_(fault) {
   const std::wstring program = (medium.program_folder() / L"WelcomePanel.exe").wstring();
   std::wstring command_line = L"\"" + program + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      nullptr, &startup, &process_))
+  // Held until the hook is in place: the program makes its windows as soon as it runs.
+  const DWORD flags = fault == WindowFault::None ? 0 : CREATE_SUSPENDED;
+  if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, flags,
+                      nullptr, nullptr, &startup, &process_))
     return;
-  eventually([&] { return (form_ = find_window(L"Installation")) != nullptr; });
+  if (fault != WindowFault::None) {
+    hook_ = install(fault, process_.dwThreadId);
+    ResumeThread(process_.hThread);
+  }
+  // A program that has ended shows no form any more.
+  eventually([&] {
+    return (form_ = find_window(L"Installation")) != nullptr ||
+           WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0;
+  });
   if (!form_) return;
   WaitForInputIdle(process_.hProcess, kPatienceMs);
   for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
@@ -251,10 +307,11 @@ Panel::~Panel() {
     for (HWND window : top_level_windows(process_.dwProcessId))
       if (window != form_) PostMessageW(window, WM_CLOSE, 0, 0);
     eventually([&] { return top_level_windows(process_.dwProcessId).size() <= 1; });
-    PostMessageW(form_, WM_CLOSE, 0, 0);
+    if (form_) PostMessageW(form_, WM_CLOSE, 0, 0);
   }
   if (WaitForSingleObject(process_.hProcess, kPatienceMs) == WAIT_TIMEOUT)
     TerminateProcess(process_.hProcess, 1);
+  if (hook_) UnhookWindowsHookEx(hook_);
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
 }
@@ -271,6 +328,10 @@ bool Panel::wait_for_exit(DWORD* exit_code) {
   return true;
 }
 
+HWND Panel::capture() const { return thread_info(form_).hwndCapture; }
+
+HWND Panel::focus() const { return thread_info(form_).hwndFocus; }
+
 HWND Panel::button(Button b) const {
   const auto found = buttons_.find(b);
   return found == buttons_.end() ? nullptr : found->second;
@@ -278,7 +339,7 @@ HWND Panel::button(Button b) const {
 
 bool Panel::shows(Button b, const Picture& picture) const {
   RECT face;
-  GetWindowRect(button(b), &face);
+  if (!GetWindowRect(button(b), &face)) return false;
   const int width = face.right - face.left, height = face.bottom - face.top;
   const int left = std::max(0, (width - picture.width) / 2);
   const int top = std::max(0, (height - picture.height) / 2);
@@ -315,13 +376,13 @@ void click_at(POINT screen) {
 }
 
 void press_key(WORD virtual_key) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = virtual_key;
-  send(input);
-  input.ki.dwFlags = KEYEVENTF_KEYUP;
-  send(input);
+  key_down(virtual_key);
+  key_up(virtual_key);
 }
+
+void key_down(WORD virtual_key) { send(key_input(virtual_key, 0)); }
+
+void key_up(WORD virtual_key) { send(key_input(virtual_key, KEYEVENTF_KEYUP)); }
 
 POINT centre_of(HWND window) {
   RECT r;
@@ -334,6 +395,31 @@ POINT client_point(HWND window, int x, int y) {
   ClientToScreen(window, &point);
   return point;
 }
+
+OwnWindow::OwnWindow() {
+  constexpr wchar_t kClassName[] = L"WindowTestsOwnWindow";
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpfnWndProc = DefWindowProcW;
+  wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
+  wc.lpszClassName = kClassName;
+  RegisterClassExW(&wc);
+  window_ = CreateWindowExW(0, kClassName, L"Own window of the tests", WS_POPUP | WS_BORDER, 0, 0,
+                            100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  UpdateWindow(window_);
+  ValidateRect(window_, nullptr);
+}
+
+OwnWindow::~OwnWindow() { DestroyWindow(window_); }
+
+void OwnWindow::take_focus() {
+  SetForegroundWindow(window_);
+  SetFocus(window_);
+}
+
+bool OwnWindow::invalidated() const { return GetUpdateRect(window_, nullptr, FALSE) != FALSE; }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;

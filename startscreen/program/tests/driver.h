@@ -66,18 +66,34 @@ inline Picture read_bmp(const forms::EmbeddedBitmap& bmp) { return read_bmp(bmp.
 // The start form's buttons, by their ids in its layout.
 using Button = forms::ControlId;
 std::vector<Button> buttons();
+// The picture that the form shows on the button while it is pushed.
+Picture pressed_picture(Button b);
 
 // The toolkit's default mask colour, which some buttons leave transparent.
 inline constexpr COLORREF kMaskColour = RGB(0xC0, 0xC0, 0xC0);
 
+// A fault put into the unchanged program from outside: a window hook of window_faults.dll,
+// installed on the program's window thread before it runs, makes the creation of some of
+// its windows fail.
+enum class WindowFault {
+  None,
+  StartFormCreateFails,       // WM_CREATE fails, after the window's first message
+  DocumentWindowCreateFails,  // the same for the document window
+  ButtonsCreateFail,          // the same for every button of the start form
+  ButtonsRefused,             // every button refused before its first message
+};
+
 // WelcomePanel.exe started from a medium, and its start form once it is on screen.
 class Panel {
  public:
-  explicit Panel(const Medium& medium);
+  explicit Panel(const Medium& medium, WindowFault fault = WindowFault::None);
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;
   ~Panel();  // closes what is left of the program
 
+  // Whether the program runs with the fault that it was started with.
+  bool fault_in_place() const { return fault_ == WindowFault::None || hook_ != nullptr; }
+  // Null when the program ended without showing its start form.
   HWND form() const { return form_; }
   HWND picture_box() const { return picture_box_; }
   HWND button(Button b) const;
@@ -85,6 +101,10 @@ class Panel {
   HWND find_window(const std::wstring& caption) const;
   // True once the program has ended, with its exit code.
   bool wait_for_exit(DWORD* exit_code);
+  // The window that holds the program's mouse capture, and the one that has its keyboard
+  // focus; null for none.
+  HWND capture() const;
+  HWND focus() const;
   // Whether the button's face shows `picture`, centred on the face as the program draws it,
   // every pixel that the face holds but its focus rectangle: where a masked button's picture
   // has the mask colour, the face's own colour.
@@ -94,6 +114,8 @@ class Panel {
 
  private:
   PROCESS_INFORMATION process_{};
+  WindowFault fault_;
+  HHOOK hook_ = nullptr;
   HWND form_ = nullptr;
   HWND picture_box_ = nullptr;
   std::map<Button, HWND> buttons_;
@@ -106,8 +128,28 @@ void click_at(POINT screen);
 void press_mouse(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN);
 void release_mouse(POINT screen, DWORD up = MOUSEEVENTF_LEFTUP);
 void press_key(WORD virtual_key);
+void key_down(WORD virtual_key);
+void key_up(WORD virtual_key);
 POINT centre_of(HWND window);
 POINT client_point(HWND window, int x, int y);
+
+// A top-level window of the test's own in the screen's top-left corner, away from the
+// program's windows. The test's thread never handles its messages, so whatever asks for it
+// to be painted again stays on record, and a program that sends it a message waits.
+class OwnWindow {
+ public:
+  OwnWindow();  // shown and painted
+  OwnWindow(const OwnWindow&) = delete;
+  OwnWindow& operator=(const OwnWindow&) = delete;
+  ~OwnWindow();
+  // Takes the foreground and the keyboard focus from the program, as another program can.
+  void take_focus();
+  // Whether any part of it is to be painted again.
+  bool invalidated() const;
+
+ private:
+  HWND window_ = nullptr;
+};
 
 // How long a test waits for the program to reach a state before it fails. Generous: it
 // only runs out when something is wrong, and a new Wine prefix on a busy two-core machine

@@ -27,6 +27,23 @@ class hover : public ::testing::Test {
   }
   POINT background() const { return client_point(panel_->form(), 100, 100); }
   bool shows(Button b, const Picture& p) const { return panel_->comes_to_show(b, p); }
+  // Whether the start form is still there and takes input, with no document window: a move
+  // over the background resets the buttons. Input is handled in order, so a click before
+  // the move has shown its effect once the buttons are reset, or instead of it.
+  bool takes_the_next_move_as_before() const {
+    const auto document_open = [&] {
+      return panel_->find_window(L"Vor der Installation - [VorInst.pdf]") ||
+             panel_->find_window(L"Nach der Installation - [NachInst.pdf]");
+    };
+    const auto reset = [&] {
+      for (Button b : buttons())
+        if (!panel_->shows(b, default_.at(b))) return false;
+      return true;
+    };
+    move_mouse(client_point(panel_->form(), 90, 110));
+    eventually([&] { return !IsWindow(panel_->form()) || document_open() || reset(); });
+    return IsWindow(panel_->form()) && !document_open() && reset();
+  }
 
   std::unique_ptr<Medium> medium_;
   std::unique_ptr<Panel> panel_;
@@ -93,6 +110,22 @@ TEST_F(hover, a_held_button_gets_the_moves_until_released) {
       << "released outside: no click";
   move_mouse(background());
   EXPECT_TRUE(shows(cmd_NachInst, default_.at(cmd_NachInst)));
+}
+
+TEST_F(hover, the_left_button_shows_the_pressed_picture_only_over_the_held_button) {
+  start();
+  for (Button b : buttons()) {
+    SCOPED_TRACE(b);
+    move_mouse(centre_of(panel_->button(b)));
+    press_mouse(centre_of(panel_->button(b)));
+    EXPECT_TRUE(shows(b, pressed_picture(b)));
+    move_mouse(background());
+    // Dragged off, the held button shows its normal picture, the hover bitmap.
+    EXPECT_TRUE(shows(b, hover_.at(b)));
+    release_mouse(background());
+    EXPECT_TRUE(takes_the_next_move_as_before()) << "released off the button: no click";
+  }
+  EXPECT_TRUE(medium_->setup_records().empty());
 }
 
 TEST_F(hover, the_right_and_middle_mouse_buttons_hold_a_button_too) {
