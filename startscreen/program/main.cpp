@@ -8,6 +8,9 @@
 
 namespace {
 
+// The icon group of the program's resources (resources/welcomepanel.rc.in).
+constexpr int kIconId = 1;
+
 // OLE on this thread for as long as the program runs: the browser control needs it.
 class OleSession {
  public:
@@ -29,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // comes before anything else can load one.
   win32::restrict_dll_search();
   OleSession ole;
-  const auto platform = win32::create_platform();
+  const auto platform = win32::create_platform({L"WelcomePanel", kIconId});
   startscreen::run(*platform);
   return 0;
 }

@@ -5,8 +5,6 @@
 namespace win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"WelcomePanelButton";
-
 std::shared_ptr<const Win32Picture> embedded(const forms::EmbeddedBitmap* bmp) {
   return bmp ? picture_from_memory(*bmp) : nullptr;
 }
@@ -20,8 +18,9 @@ bool pointer_inside(HWND hwnd, LPARAM lparam) {
 
 }  // namespace
 
-GraphicalButton::GraphicalButton(HWND parent, const forms::ControlLayout& layout,
-                                 forms::ControlId id, forms::WindowEvents& events)
+GraphicalButton::GraphicalButton(HWND parent, const wchar_t* class_name,
+                                 const forms::ControlLayout& layout, forms::ControlId id,
+                                 forms::WindowEvents& events)
     : normal_(embedded(layout.picture)),
       down_(embedded(layout.down_picture)),
       disabled_(embedded(layout.disabled_picture)),
@@ -29,9 +28,9 @@ GraphicalButton::GraphicalButton(HWND parent, const forms::ControlLayout& layout
       id_(id),
       events_(events) {
   // No background brush: the face is painted whole, off screen.
-  register_window_class(kClassName, window_proc<GraphicalButton>, nullptr);
+  register_window_class(class_name, window_proc<GraphicalButton>, nullptr);
   const DWORD tab_stop = layout.tab_index >= 0 ? WS_TABSTOP : 0;
-  hwnd_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | tab_stop,
+  hwnd_ = CreateWindowExW(0, class_name, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | tab_stop,
                           twips_to_pixels(layout.rect.left), twips_to_pixels(layout.rect.top),
                           twips_to_pixels(layout.rect.width), twips_to_pixels(layout.rect.height),
                           parent, nullptr, GetModuleHandleW(nullptr), this);

@@ -10,8 +10,8 @@ namespace win32 {
 // A bitmap painted at the box's top-left corner; a box with a picture takes its size.
 class PictureBox {
  public:
-  PictureBox(HWND parent, const forms::ControlLayout& layout, forms::ControlId id,
-             forms::WindowEvents& events);
+  PictureBox(HWND parent, const wchar_t* class_name, const forms::ControlLayout& layout,
+             forms::ControlId id, forms::WindowEvents& events);
   PictureBox(const PictureBox&) = delete;
   PictureBox& operator=(const PictureBox&) = delete;
   HWND hwnd() const { return hwnd_; }
@@ -34,8 +34,8 @@ class PictureBox {
 // as there, losing the focus ends any press. Its window is null when it could not be made.
 class GraphicalButton {
  public:
-  GraphicalButton(HWND parent, const forms::ControlLayout& layout, forms::ControlId id,
-                  forms::WindowEvents& events);
+  GraphicalButton(HWND parent, const wchar_t* class_name, const forms::ControlLayout& layout,
+                  forms::ControlId id, forms::WindowEvents& events);
   GraphicalButton(const GraphicalButton&) = delete;
   GraphicalButton& operator=(const GraphicalButton&) = delete;
   HWND hwnd() const { return hwnd_; }

@@ -83,8 +83,15 @@ class WindowRegistry {
 // The browser control hosted in a child window; null when it cannot be created.
 std::unique_ptr<forms::Browser> create_browser(HWND parent, const forms::ControlLayout& layout);
 
+// The program's window classes and the icon that its forms show.
+struct WindowClasses {
+  std::wstring form, button, picture_box;
+  HICON icon;
+};
+
 std::unique_ptr<forms::NativeWindow> create_native_window(const forms::FormLayout& layout,
                                                           forms::WindowEvents& events,
-                                                          WindowRegistry& registry);
+                                                          WindowRegistry& registry,
+                                                          const WindowClasses& classes);
 
 }  // namespace win32

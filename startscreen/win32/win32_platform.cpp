@@ -8,6 +8,10 @@ namespace {
 
 class Win32Platform final : public forms::Platform {
  public:
+  explicit Win32Platform(const ProgramIdentity& program)
+      : classes_{program.class_prefix + L"Form", program.class_prefix + L"Button",
+                 program.class_prefix + L"PictureBox",
+                 LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(program.icon_id))} {}
   std::string program_folder() override;
   std::optional<forms::EntryKind> entry_kind(const std::string& path) override;
   forms::PicturePtr load_picture(const std::string& path) override {
@@ -16,12 +20,13 @@ class Win32Platform final : public forms::Platform {
   bool start_program(const std::string& path, forms::StartWindow window) override;
   std::unique_ptr<forms::NativeWindow> create_window(const forms::FormLayout& layout,
                                                      forms::WindowEvents& events) override {
-    return create_native_window(layout, events, windows_);
+    return create_native_window(layout, events, windows_, classes_);
   }
   void run_until(const std::function<bool()>& done) override;
 
  private:
   WindowRegistry windows_;
+  WindowClasses classes_;
 };
 
 // The module's own path, not the command line or the current folder: the medium may
@@ -104,6 +109,8 @@ int show_command(forms::StartWindow window) {
   return SW_SHOWNORMAL;
 }
 
-std::unique_ptr<forms::Platform> create_platform() { return std::make_unique<Win32Platform>(); }
+std::unique_ptr<forms::Platform> create_platform(const ProgramIdentity& program) {
+  return std::make_unique<Win32Platform>(program);
+}
 
 }  // namespace win32

@@ -3,6 +3,7 @@
 // that includes it; the backend's own files share win32_internal.h.
 
 #include <memory>
+#include <string>
 
 #include "forms/platform.h"
 
@@ -12,8 +13,16 @@ namespace win32 {
 // nor the current one can supply a DLL. Called first, before anything can load one.
 void restrict_dll_search();
 
+// What belongs to the program rather than to the backend: its window classes are named
+// `class_prefix` followed by "Form", "Button" and "PictureBox", and its forms show its icon
+// resource `icon_id`.
+struct ProgramIdentity {
+  std::wstring class_prefix;
+  int icon_id;
+};
+
 // The platform of the running program. Needs OLE initialised on the calling thread,
 // which then becomes the program's one window thread.
-std::unique_ptr<forms::Platform> create_platform();
+std::unique_ptr<forms::Platform> create_platform(const ProgramIdentity& program);
 
 }  // namespace win32

@@ -7,8 +7,6 @@
 namespace win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"WelcomePanelForm";
-
 struct Control {
   std::unique_ptr<PictureBox> picture_box;
   std::unique_ptr<GraphicalButton> button;
@@ -19,7 +17,7 @@ struct Control {
 class Win32Window final : public forms::NativeWindow {
  public:
   Win32Window(const forms::FormLayout& layout, forms::WindowEvents& events,
-              WindowRegistry& registry);
+              WindowRegistry& registry, const WindowClasses& classes);
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
   ~Win32Window() override;
@@ -64,6 +62,7 @@ class Win32Window final : public forms::NativeWindow {
 
   forms::WindowEvents& events_;
   WindowRegistry& registry_;
+  const WindowClasses& classes_;
   HWND hwnd_ = nullptr;
   std::vector<Control> controls_;
   std::vector<HWND> disabled_by_modal_;
@@ -72,10 +71,10 @@ class Win32Window final : public forms::NativeWindow {
 };
 
 Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& events,
-                         WindowRegistry& registry)
-    : events_(events), registry_(registry), controls_(layout.controls.size()) {
-  register_window_class(kClassName, window_proc<Win32Window>, GetSysColorBrush(COLOR_BTNFACE),
-                        LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
+                         WindowRegistry& registry, const WindowClasses& classes)
+    : events_(events), registry_(registry), classes_(classes), controls_(layout.controls.size()) {
+  register_window_class(classes_.form.c_str(), window_proc<Win32Window>,
+                        GetSysColorBrush(COLOR_BTNFACE), classes_.icon);
   RECT outer{0, 0, twips_to_pixels(layout.client_width), twips_to_pixels(layout.client_height)};
   DWORD style = WS_CLIPCHILDREN;
   DWORD ex_style = 0;
@@ -90,7 +89,7 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
     style |= WS_OVERLAPPEDWINDOW;
     AdjustWindowRectEx(&outer, style, FALSE, ex_style);
   }
-  hwnd_ = CreateWindowExW(ex_style, kClassName, widen(layout.caption).c_str(), style, x, y,
+  hwnd_ = CreateWindowExW(ex_style, classes_.form.c_str(), widen(layout.caption).c_str(), style, x, y,
                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                           GetModuleHandleW(nullptr), this);
   // A class that failed to register fails here too.
@@ -127,11 +126,13 @@ void Win32Window::create_control(const forms::FormLayout& layout, forms::Control
   if (!parent) return;
   switch (control_layout.kind) {
     case forms::ControlKind::PictureBox:
-      control.picture_box = std::make_unique<PictureBox>(parent, control_layout, id, events_);
+      control.picture_box = std::make_unique<PictureBox>(parent, classes_.picture_box.c_str(),
+                                                         control_layout, id, events_);
       control.hwnd = control.picture_box->hwnd();
       break;
     case forms::ControlKind::GraphicalButton:
-      control.button = std::make_unique<GraphicalButton>(parent, control_layout, id, events_);
+      control.button = std::make_unique<GraphicalButton>(parent, classes_.button.c_str(),
+                                                         control_layout, id, events_);
       control.hwnd = control.button->hwnd();
       break;
     case forms::ControlKind::Browser:
@@ -208,8 +209,9 @@ std::vector<HWND> WindowRegistry::disable_all_but(HWND modal) const {
 
 std::unique_ptr<forms::NativeWindow> create_native_window(const forms::FormLayout& layout,
                                                           forms::WindowEvents& events,
-                                                          WindowRegistry& registry) {
-  auto window = std::make_unique<Win32Window>(layout, events, registry);
+                                                          WindowRegistry& registry,
+                                                          const WindowClasses& classes) {
+  auto window = std::make_unique<Win32Window>(layout, events, registry, classes);
   if (!window->created()) return nullptr;
   return window;
 }
