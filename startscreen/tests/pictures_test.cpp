@@ -98,7 +98,7 @@ std::uint32_t pixel(const forms::EmbeddedBitmap& bmp, std::uint32_t x, std::uint
          static_cast<std::uint32_t>(bmp.data[at + 1]) << 8 | bmp.data[at];
 }
 
-TEST(pictures, only_buttons_that_use_the_mask_colour_have_it_in_their_corners) {
+TEST(pictures, only_buttons_that_use_the_mask_color_have_it_in_their_corners) {
   for (const forms::ControlLayout& button : startscreen::welcome_panel::layout().controls) {
     for (const forms::EmbeddedBitmap* bmp :
          {button.picture, button.down_picture, button.disabled_picture}) {

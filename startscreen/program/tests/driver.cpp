@@ -344,7 +344,7 @@ bool Panel::shows(Button b, const Picture& picture) const {
   const int left = std::max(0, (width - picture.width) / 2);
   const int top = std::max(0, (height - picture.height) / 2);
   const std::vector<COLORREF> screen = screen_pixels(face);
-  const COLORREF face_colour = GetSysColor(COLOR_BTNFACE);
+  const COLORREF face_color = GetSysColor(COLOR_BTNFACE);
   const bool masked =
       startscreen::welcome_panel::layout().controls[static_cast<std::size_t>(b)].use_mask_color;
   for (int y = 0; y < std::min(picture.height, height - top); ++y) {
@@ -352,7 +352,7 @@ bool Panel::shows(Button b, const Picture& picture) const {
       const int face_x = left + x, face_y = top + y;
       if (on_focus_rectangle(face_x, face_y, width, height)) continue;
       COLORREF expected = picture.at(x, y);
-      if (expected == kMaskColour && masked) expected = face_colour;
+      if (expected == kMaskColor && masked) expected = face_color;
       if (screen[static_cast<std::size_t>(face_y * width + face_x)] != expected) return false;
     }
   }

@@ -70,7 +70,7 @@ std::vector<Button> buttons();
 Picture pressed_picture(Button b);
 
 // The toolkit's default mask colour, which some buttons leave transparent.
-inline constexpr COLORREF kMaskColour = RGB(0xC0, 0xC0, 0xC0);
+inline constexpr COLORREF kMaskColor = RGB(0xC0, 0xC0, 0xC0);
 
 // A fault put into the unchanged program from outside: a window hook of window_faults.dll,
 // installed on the program's window thread before it runs, makes the creation of some of

@@ -76,14 +76,14 @@ TEST_F(hover, a_button_shows_its_hover_bitmap_and_the_background_resets_all_four
 
 // Every medium bitmap has the mask colour in its corners: cmd_VorInst and cmd_Beenden show
 // their face there, cmd_Inst and cmd_NachInst draw the grey.
-TEST_F(hover, only_the_masked_buttons_leave_the_mask_colour_transparent) {
+TEST_F(hover, only_the_masked_buttons_leave_the_mask_color_transparent) {
   start();
-  ASSERT_NE(GetSysColor(COLOR_BTNFACE), kMaskColour) << "the face would not show";
+  ASSERT_NE(GetSysColor(COLOR_BTNFACE), kMaskColor) << "the face would not show";
   move_mouse(background());
   for (Button b : buttons()) {
     SCOPED_TRACE(b);
     const auto& pixels = default_.at(b).pixels;
-    ASSERT_NE(std::count(pixels.begin(), pixels.end(), kMaskColour), 0);
+    ASSERT_NE(std::count(pixels.begin(), pixels.end(), kMaskColor), 0);
     EXPECT_TRUE(shows(b, default_.at(b)));
   }
 }

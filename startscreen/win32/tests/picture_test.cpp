@@ -204,7 +204,7 @@ std::vector<FileCase> file_cases() {
       {"rle8", rle(8), kSide, kSide},
       {"rle4", rle(4), kSide, kSide},
       {"core_header", core_file(40, 20, 24), 40, 20},
-      {"core_header_with_colours", core_file(kSide, kSide, 8), kSide, kSide},
+      {"core_header_with_colors", core_file(kSide, kSide, 8), kSide, kSide},
       {"width_at_the_bound", file24(kMax, 1), kMax, 1},
       {"top_down_height_at_the_bound", file24(1, -kMax), 1, kMax},
       {"largest_picture_within_the_bound", largest_header(), kMax, kMax, kLargestFile, 0},
@@ -245,9 +245,9 @@ std::vector<FileCase> file_cases() {
       {"bit_fields_of_24_bits", set16(bit_fields(32), kBitCount, 24), 0, 0},
       {"bit_fields_of_8_bits", set32(plain(8), kCompression, BI_BITFIELDS), 0, 0},
       // Colours, masks and pixels inside the file.
-      {"colours_cut_short",
+      {"colors_cut_short",
        first_bytes(bmp::file(info_header(kSide, kSide, 8, BI_RGB, 256), {}), 14 + 40 + 512), 0, 0},
-      {"colours_over_the_pixels", set32(plain(8), kColorsUsed, 0), 0, 0},
+      {"colors_over_the_pixels", set32(plain(8), kColorsUsed, 0), 0, 0},
       {"masks_cut_short", first_bytes(bit_fields(16), 14 + 40 + 8), 0, 0},
       {"pixel_offset_past_the_end", offset_past_the_end(plain(24)), 0, 0},
       {"pixel_offset_in_the_header", set32(plain(24), kOffBits, 14 + 20), 0, 0},
@@ -485,7 +485,7 @@ const RECT kWholeCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
 class draw_picture : public testing::TestWithParam<DrawCase> {};
 
-TEST_P(draw_picture, touches_only_the_clip_and_leaves_the_mask_colour_out) {
+TEST_P(draw_picture, touches_only_the_clip_and_leaves_the_mask_color_out) {
   const DrawCase& c = GetParam();
   // Stored bottom-up, as BMP files mostly are.
   const Bytes file = bmp::file(info_header(kPictureWidth, kPictureHeight, 24, BI_RGB, 0),
