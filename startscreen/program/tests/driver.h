@@ -31,10 +31,10 @@ struct MediumOptions {
   bool nach_inst = true;
   bool setup = true;                // Setup.exe in the folder above the program
   bool setup_beside = false;        // Setup.exe in the program's own folder
-  bool folders_named_like_files = false;  // folders in place of the three missing files
+  bool folders_named_like_files = false;  // folders in place of the files that the buttons check
   DWORD setup_attributes = FILE_ATTRIBUTE_NORMAL;
   bool on_drive_root = false;       // the program in the root folder of the test drive
-  bool images = true;               // the folder "Images" with the eight bitmaps
+  bool images = true;               // the folder "Images" with the button bitmaps
 };
 
 // The build's sample medium copied into a new folder whose names hold blanks and

@@ -44,8 +44,8 @@ TEST(failed_window, without_its_document_window_the_start_form_stays_usable) {
   EXPECT_EQ(exit_code, 0u);
 }
 
-// The medium lacks the files of three buttons, so that loading the start form disables
-// them: a button without a window must not pass that on to a null window, which stands for
+// The medium lacks the files that the buttons check, so that loading the start form
+// disables them: a button without a window must not pass that on to a null window, which stands for
 // the whole desktop. Under Wine, a repaint of the whole desktop also waits until every
 // window on it, the test's own among them, has handled its part.
 TEST(failed_window, a_button_without_its_window_asks_no_other_window_to_be_painted) {

@@ -62,7 +62,7 @@ TEST(sample_medium, holds_the_forms_bitmaps_and_no_others) {
   EXPECT_EQ(found, expected);
 }
 
-TEST_F(hover, a_button_shows_its_hover_bitmap_and_the_background_resets_all_four) {
+TEST_F(hover, a_button_shows_its_hover_bitmap_and_the_background_resets_every_button) {
   start();
   for (Button b : buttons()) {
     SCOPED_TRACE(b);

@@ -43,7 +43,7 @@ TEST(start_form, is_a_borderless_centred_window_without_taskbar_button) {
   EXPECT_FALSE(ex_style & WS_EX_APPWINDOW);
 }
 
-TEST(start_form, holds_the_picture_box_with_the_four_buttons_in_tab_order) {
+TEST(start_form, holds_the_picture_box_with_the_buttons_in_tab_order) {
   Medium medium;
   Panel panel(medium);
   ASSERT_NE(panel.form(), nullptr);

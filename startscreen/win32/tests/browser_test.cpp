@@ -36,8 +36,8 @@ class browser : public ::testing::Test {
   // The control's own account of where it went, once it has one.
   std::wstring location() {
     using AxGetControl = HRESULT(WINAPI*)(HWND, IUnknown**);
-    const auto get_control = reinterpret_cast<AxGetControl>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"atl.dll"), "AtlAxGetControl")));
+    const auto get_control =
+        win32::module_function<AxGetControl>(GetModuleHandleW(L"atl.dll"), "AtlAxGetControl");
     win32::ComPtr<IUnknown> unknown;
     win32::ComPtr<IWebBrowser2> control;
     if (!get_control || FAILED(get_control(GetWindow(parent_, GW_CHILD), unknown.put())) ||

@@ -356,10 +356,10 @@ class UnixScript {
   bool start(std::string script) {
     using Spawn = LONG(CDECL*)(char* const argv[], int wait);
     using UnixName = char*(CDECL*)(const wchar_t* path);
-    const auto spawn = reinterpret_cast<Spawn>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp")));
-    const auto unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    const auto spawn =
+        win32::module_function<Spawn>(GetModuleHandleW(L"ntdll"), "__wine_unix_spawnvp");
+    const auto unix_name =
+        win32::module_function<UnixName>(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name");
     if (!spawn || !unix_name) return false;
     char* name = unix_name(folder_.c_str());
     if (!name) return false;
