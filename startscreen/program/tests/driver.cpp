@@ -67,18 +67,21 @@ std::wstring class_of(HWND window) {
   return std::wstring(name, static_cast<std::size_t>(std::max(length, 0)));
 }
 
+struct WindowSearch {
+  DWORD pid;
+  std::vector<HWND> found;
+};
+
+// A named function, not a lambda: 32-bit callbacks use the system's calling convention.
+BOOL CALLBACK collect_visible_window(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<WindowSearch*>(param);
+  if (process_of(window) == search->pid && IsWindowVisible(window)) search->found.push_back(window);
+  return TRUE;
+}
+
 std::vector<HWND> top_level_windows(DWORD pid) {
-  struct Search {
-    DWORD pid;
-    std::vector<HWND> found;
-  } search{pid, {}};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(param);
-        if (process_of(window) == s->pid && IsWindowVisible(window)) s->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  WindowSearch search{pid, {}};
+  EnumWindows(collect_visible_window, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
