@@ -89,9 +89,9 @@ Win32Window::Win32Window(const forms::FormLayout& layout, forms::WindowEvents& e
     style |= WS_OVERLAPPEDWINDOW;
     AdjustWindowRectEx(&outer, style, FALSE, ex_style);
   }
-  hwnd_ = CreateWindowExW(ex_style, classes_.form.c_str(), widen(layout.caption).c_str(), style, x, y,
-                          outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                          GetModuleHandleW(nullptr), this);
+  hwnd_ = CreateWindowExW(ex_style, classes_.form.c_str(), widen(layout.caption).c_str(), style,
+                          x, y, outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                          nullptr, GetModuleHandleW(nullptr), this);
   // A class that failed to register fails here too.
   if (!hwnd_) return;
   registry_.add(hwnd_);

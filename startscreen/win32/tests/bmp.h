@@ -60,7 +60,8 @@ inline Bytes info_header(std::int32_t width, std::int32_t height, std::uint32_t 
 template <class Color>
 Bytes rows24(int width, int rows, Color color) {
   Bytes pixels;
-  pixels.reserve(static_cast<std::size_t>((width * 3 + 3) / 4 * 4) * static_cast<std::size_t>(rows));
+  const auto stride = static_cast<std::size_t>((width * 3 + 3) / 4 * 4);
+  pixels.reserve(stride * static_cast<std::size_t>(rows));
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < width; ++column) {
       const COLORREF c = color(column, row);
